@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rules/score/TensuInfo.h"
+
+namespace rules {
+
+/// Why a complete hand may not win.
+inline constexpr std::string_view kFuritenError = "フリテンで和了できません";
+inline constexpr std::string_view kNoYakuError = "役がないと和了できません";
+inline constexpr std::string_view kHanShibariError = "二翻縛りで和了できません";
+
+enum class Furiten { None, OwnDiscard, MissedAfterReach, SameTurn };
+
+namespace MahjongUtil {
+
+/// The best score of the concealed tiles `haiList` and the seat's melds when won with `last`, which is not in the list:
+/// `IsHora(hand, hai, {table, seat, AgariType::Ron, menzen}, error)`.
+/// Without a score, an `error` left as it was means that the tile does not complete the hand, and a text that the win
+/// is refused. A seat that keeps its latest `agariType` notes it itself.
+std::optional<TensuInfo> IsHora(HaiSpan haiList, IHai last, const Agari& agari, std::string& error);
+
+/// Whether a ron on `last` is barred, for a hand with these waits.
+Furiten IsFuriten(IHai last, const Agari& agari, std::span<const MachiInfo> machiInfo);
+
+/// Every complete reading of the tiles, `last` and the melds; seven pairs come first, thirteen orphans alone.
+std::vector<MentsuComp> GetAllMentsuComp(HaiSpan haiList, MentsuSpan furoList, IHai last, bool full);
+
+}  // namespace MahjongUtil
+
+}  // namespace rules
