@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <type_traits>
+
+#include "platform/Platform.h"
+
+namespace store {
+
+/// When a changed value reaches the disk.
+enum class Write { WithNextSave, AtOnce };
+
+/// One value of the key-value store: `value()` reads it and `value.Set(…)` writes it. Nothing is cached.
+template <class T>
+class Saved {
+public:
+    using Fallback = std::conditional_t<std::is_same_v<T, QString>, const char*, T>;
+
+    constexpr Saved(const char* key, Fallback fallback, Write write) : key_(key), fallback_(fallback), write_(write) {}
+
+    T operator()() const {
+        if constexpr (std::is_same_v<T, bool>) return platform::Prefs().GetFlag(key_, fallback_);
+        if constexpr (std::is_same_v<T, int>) return platform::Prefs().GetInt(key_, fallback_);
+        if constexpr (std::is_same_v<T, QString>) return platform::Prefs().GetString(key_, fallback_);
+    }
+
+    void Set(const T& value) const {
+        if constexpr (std::is_same_v<T, bool>) platform::Prefs().SetFlag(key_, value);
+        if constexpr (std::is_same_v<T, int>) platform::Prefs().SetInt(key_, value);
+        if constexpr (std::is_same_v<T, QString>) platform::Prefs().SetString(key_, value);
+        if (write_ == Write::AtOnce) platform::Prefs().Save();
+    }
+
+    void Reset() const { Set(fallback_); }
+
+private:
+    const char* key_;
+    Fallback fallback_;
+    Write write_;
+};
+
+}  // namespace store
