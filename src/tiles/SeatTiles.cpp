@@ -1,0 +1,48 @@
+#include "tiles/SeatTiles.h"
+
+#include <ranges>
+
+namespace tiles {
+
+namespace {
+
+// As seen from the seat, with the middle of the table at the origin.
+constexpr float kOnItsBack = kHaiSize.z() / 2;
+constexpr float kOnItsEnd = kHaiSize.y() / 2;
+constexpr QVector3D kPondCorner{-kHaiSize.x() * Kawa::Col / 2, -0.5f, kOnItsBack};
+constexpr QVector3D kHandLeftEnd{-1.22f, -1.52f, kOnItsEnd};
+constexpr QVector3D kMeldsRightEnd{1.62f, -1.52f, kOnItsBack};
+
+}  // namespace
+
+SeatTiles::SeatTiles(int seatIndex, bool flat)
+    : teHai(AddHand(flat)),
+      tsumo(teHai->NewHai(teHai)),
+      kawa(Add<Kawa>()),
+      nakiHai(flat ? static_cast<NakiHaiBase*>(Add<NakiHai2D>()) : Add<NakiHai3D>()) {
+    SetLocalEulerAngles({0, 0, 90.0f * static_cast<float>(seatIndex)});
+    tsumo->SetActive(false);
+    kawa->SetLocalPosition(kPondCorner);
+    nakiHai->SetLocalPosition(kMeldsRightEnd);
+}
+
+// The hand moves when it is opened, so its place is held by a mount.
+TeHaiBase* SeatTiles::AddHand(bool flat) {
+    auto* mount = Add<scene::Spatial>();
+    mount->SetLocalPosition(kHandLeftEnd);
+    return flat ? static_cast<TeHaiBase*>(mount->Add<TeHai2D>()) : mount->Add<TeHai3D>();
+}
+
+HaiBase* SeatTiles::GetTargetHaiBase(rules::IHai hai) const {
+    if (!hai.IsValid()) return nullptr;
+    const std::vector<Hai3D*> discards = kawa->GetHai3D();
+    for (HaiBase* view : discards | std::views::reverse) {
+        if (view->OriginalID() == hai.OriginalID()) return view;
+    }
+    for (HaiBase* view : nakiHai->HaiList()) {
+        if (view->OriginalID() == hai.OriginalID()) return view;
+    }
+    return nullptr;
+}
+
+}  // namespace tiles
