@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+namespace client {
+
+/// The endpoint table: each builder gives its server's base, its group and the function's name, with nothing escaped.
+class Url {
+public:
+    /// One server's entries of the configuration.
+    struct Environment {
+        bool testMode = false;
+        QString production;
+        QString testing;
+
+        QString Base() const { return testMode ? testing : production; }
+    };
+
+    /// The entry of the configuration under which the local server, while it runs, stands in for all three.
+    static constexpr char kLocalServerKey[] = "Url/local";
+
+    static Url Instance();
+    bool IsConfigured() const;
+
+    // clang-format off
+    static QString User(const QString& function) { return At(&Url::general, "/User/", function); }
+    static QString General(const QString& function) { return At(&Url::general, "/General/", function); }
+    static QString History(const QString& function) { return At(&Url::general, "/History/", function); }
+    static QString Incentive(const QString& function) { return At(&Url::general, "/Incentive/", function); }
+    static QString InstallReferrer(const QString& function) { return At(&Url::general, "/InstallReferrer/", function); }
+    static QString FeedBack(const QString& function) { return At(&Url::general, "/FeedBack/", function); }
+    static QString Referrer(const QString& function) { return At(&Url::general, "/Referrer/", function); }
+    static QString Daily(const QString& function) { return At(&Url::event, "/Daily/", function); }
+    static QString Ticket(const QString& function) { return At(&Url::event, "/Ticket/", function); }
+    static QString TVPicup(const QString& function) { return At(&Url::event, "/Picup/", function); }
+    static QString TVGetsureiKai(const QString& function) { return At(&Url::event, "/GetsureiKai/", function); }
+    static QString Ad(const QString& function) { return At(&Url::advert, "/Ad/", function); }
+    // clang-format on
+
+    Environment general;
+    Environment event;
+    Environment advert;
+
+private:
+    static QString At(Environment Url::*server, const char* group, const QString& function);
+};
+
+}  // namespace client

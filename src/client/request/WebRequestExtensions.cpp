@@ -1,0 +1,58 @@
+#include "client/request/WebRequestExtensions.h"
+
+#include <stdexcept>
+
+#include "client/user/User.h"
+#include "platform/Platform.h"
+#include "scene/Runtime.h"
+
+namespace client::WebRequestExtensions {
+namespace {
+
+/// A server may quote the user id in its error text.
+QString WithoutUserId(QString text) {
+    const QString id = platform::Prefs().GetString(User::GenerateIdKey);
+    return id.isEmpty() ? text : text.replace(id, "***");
+}
+
+}  // namespace
+
+RequestRunner& Instance() {
+    return scene::Kept<RequestRunner>();
+}
+
+scene::Routine PostRoutine(QString url, Form form, BodyReader read, std::function<void()> finish, int timeout) {
+    const platform::HttpRequest request{
+        .url = url, .contentType = kFormContentType, .body = EncodeForm(form), .timeoutSeconds = std::max(timeout, 0)};
+    const QDateTime start = platform::Now();
+
+    if (platform::Network().IsReachable(request.url)) {
+        const auto response = platform::Network().Send(request);
+        do co_await scene::NextFrame();
+        while (!response->done);
+        const QString error = response->error.isEmpty() ? read(response->body) : response->error;
+        if (!error.isEmpty()) LogWebRequest(url, response->code, start, platform::Now(), error);
+    } else {
+        LogWebRequest(url, 0, start, start, "インターネットに接続していません");
+        co_await scene::NextFrame();
+    }
+    finish();
+}
+
+Form ToForm(const QStringList& pairs) {
+    if (pairs.size() % 2 != 0) throw std::invalid_argument("変数名と値の個数が違います");
+    Form form;
+    for (qsizetype i = 0; i < pairs.size(); i += 2) form.emplace_back(pairs[i], pairs[i + 1]);
+    return form;
+}
+
+void LogWebRequest(const QString& url, int responseCode, const QDateTime& start, const QDateTime& end,
+                   const QString& error) {
+    QString entry = url + "\nResponseCode:" + QString::number(responseCode) + "\nContent-Type:" + kFormContentType;
+    if (!error.isEmpty()) entry += "\nError:" + WithoutUserId(error);
+    entry += "\nTime:" + QString::number(static_cast<double>(start.msecsTo(end)) / 1000, 'f', 3);
+    entry += "\nStart:" + platform::FormatDate(start) + "\nEnd:" + platform::FormatDate(end);
+    error.isEmpty() ? platform::Log(entry) : platform::LogError(entry);
+}
+
+}  // namespace client::WebRequestExtensions

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDateTime>
+#include <functional>
+
+#include "client/reply/Codec.h"
+#include "client/request/Form.h"
+#include "scene/Object.h"
+
+namespace client {
+
+/// Receives a reply, or nothing after any failure. It may run after its caller's screen has gone: capture a QPointer.
+template <class Reply>
+using Callback = std::function<void(const std::optional<Reply>&)>;
+
+/// The one path to the servers. There is no retry and no cancel.
+namespace WebRequestExtensions {
+
+/// Hosts the requests, so that they outlive the screen that started them.
+class RequestRunner : public scene::Object {};
+RequestRunner& Instance();
+
+/// Takes a body, and answers why it is no good reply, or an empty text.
+using BodyReader = std::function<QString(const QByteArray&)>;
+scene::Routine PostRoutine(QString url, Form form, BodyReader read, std::function<void()> finish, int timeout);
+
+/// Posts a form. `success` runs exactly once, in a later frame; a failure is also logged.
+/// A `timeout` in seconds counts only above 0.
+template <class Reply = MessagePackObjectBase>
+void Post(const QString& url, const Form& form = {}, Callback<Reply> success = {}, int timeout = 0) {
+    auto reply = std::make_shared<std::optional<Reply>>();
+    auto read = [reply](const QByteArray& body) { return ReadReply(body, *reply); };
+    auto finish = [reply, success = std::move(success)] {
+        if (success) success(*reply);
+    };
+    Instance().StartRoutine(PostRoutine(url, form, read, finish, timeout));
+}
+
+/// Reads texts as name, value, name, value. Throws std::invalid_argument for an odd number of them.
+Form ToForm(const QStringList& pairs);
+
+/// The form is left out of the entry, since it may hold the user id.
+void LogWebRequest(const QString& url, int responseCode, const QDateTime& start, const QDateTime& end,
+                   const QString& error);
+
+}  // namespace WebRequestExtensions
+}  // namespace client

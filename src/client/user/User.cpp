@@ -1,0 +1,74 @@
+#include "client/user/User.h"
+
+#include "client/request/Url.h"
+#include "client/user/FileExtensions.h"
+#include "platform/Platform.h"
+
+namespace client {
+namespace {
+
+using platform::Prefs;
+
+constexpr char kStoreName[] = "KeyValueStore";
+
+void LogPresence(const QString& id, const QString& place) {
+    platform::Log((id.isEmpty() ? "GenerateId Write Failure : " : "GenerateId Write Success : ") + place);
+}
+
+void Store(const QString& id) {
+    Prefs().SetString(User::GenerateIdKey, id);
+    Prefs().Save();
+}
+
+}  // namespace
+
+QString User::GenerateId() {
+    QString id = Prefs().GetString(GenerateIdKey);
+    LogPresence(id, kStoreName);
+    // While the mark is set, the file may still hold the id of an account that is gone.
+    if (!id.isEmpty() || DeletionMark::IsRequested()) return id;
+
+    id = FileExtensions::ReadTextFile(GenerateIdFilePath);
+    if (!id.isEmpty()) {
+        platform::Log(QString("GenerateId Read : ") + GenerateIdFilePath);
+        Store(id);
+    }
+    return id;
+}
+
+void User::SetGenerateId(const QString& id) {
+    const bool written = FileExtensions::WriteTextFile(GenerateIdFilePath, id);
+    LogPresence(written ? FileExtensions::ReadTextFile(GenerateIdFilePath) : QString(), GenerateIdFilePath);
+    Store(id);
+    LogPresence(Prefs().GetString(GenerateIdKey), kStoreName);
+}
+
+void User::Register(Callback<UserJson> result) {
+    const auto& device = platform::ThisDevice();
+    const Form form{{"language", device.language}, {"appVer", device.version}, {"model", device.model}};
+    WebRequestExtensions::Post<UserJson>(Url::User("Register"), form, [result](const auto& reply) {
+        if (reply && reply->user) SetGenerateId(reply->user->generateId);
+        if (result) result(reply);
+    });
+}
+
+void User::Login(Callback<UserJson> result) {
+    const auto& device = platform::ThisDevice();
+    const Form form{{"generateId", GenerateId()}, {"appVer", device.version}, {"model", device.model}};
+    WebRequestExtensions::Post<UserJson>(Url::User("Login"), form, std::move(result));
+}
+
+bool User::Reset() {
+    return FileExtensions::WriteTextFile(GenerateIdFilePath, {});
+}
+
+bool DeletionMark::IsRequested() {
+    return Prefs().GetFlag(IsRequestedKey);
+}
+
+void DeletionMark::SetIsRequested(bool requested) {
+    Prefs().SetFlag(IsRequestedKey, requested);
+    Prefs().Save();
+}
+
+}  // namespace client

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "server/frame/Api.h"
+
+class QHttpServer;
+
+namespace server {
+
+/// Stands in for the general, event and advert servers: real HTTP on a free loopback port, with its state in the data
+/// folder. While one exists, `client::Url` points at it.
+class LocalServer {
+public:
+    /// Null when a server URL is configured, or when it can't start, which is logged: the app is then simply offline.
+    static std::unique_ptr<LocalServer> StartIfNeeded();
+    ~LocalServer();
+
+    Database& Db() { return api_.Db(); }
+
+private:
+    LocalServer();
+    bool Listen();
+
+    Api api_;
+    std::unique_ptr<QHttpServer> http_;
+};
+
+}  // namespace server

@@ -1,0 +1,61 @@
+#include "server/frame/Request.h"
+
+#include <QCryptographicHash>
+#include <algorithm>
+#include <cmath>
+
+namespace server {
+namespace {
+
+void Require(bool wellFormed, const QString& name) {
+    if (!wellFormed) throw Refusal{"The field " + name + " is malformed."};
+}
+
+}  // namespace
+
+bool Request::Has(const QString& name) const {
+    return std::ranges::count(form_, name, &client::FormField::name) > 0;
+}
+
+QString Request::Text(const QString& name) const {
+    const auto field = std::ranges::find(form_, name, &client::FormField::name);
+    if (field == form_.end()) throw Refusal{"The field " + name + " is missing."};
+    return field->value.isNull() ? "" : field->value;  // a null text would be stored as NULL
+}
+
+int Request::Int(const QString& name, int min, int max) const {
+    const qint64 number = Long(name);
+    Require(min <= number && number <= max, name);
+    return static_cast<int>(number);
+}
+
+qint64 Request::Long(const QString& name) const {
+    bool ok = false;
+    const qint64 number = Text(name).toLongLong(&ok);
+    Require(ok, name);
+    return number;
+}
+
+double Request::Real(const QString& name) const {
+    bool ok = false;
+    const double number = Text(name).toDouble(&ok);
+    Require(ok && std::isfinite(number), name);
+    return number;
+}
+
+int Request::User(const QString& name) const {
+    const auto user = db.First("SELECT id FROM users WHERE fingerprint = ?", {Fingerprint(Text(name))});
+    if (!user) throw Refusal{"The user is unknown."};
+    return user->Int(0);
+}
+
+std::optional<int> Request::UserIfAny(const QString& name) const {
+    if (!Has(name) || Text(name).isEmpty()) return std::nullopt;
+    return User(name);
+}
+
+QByteArray Fingerprint(const QString& generateId) {
+    return QCryptographicHash::hash(generateId.toUtf8(), QCryptographicHash::Sha256);
+}
+
+}  // namespace server

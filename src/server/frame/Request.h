@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDateTime>
+#include <limits>
+
+#include "client/request/Form.h"
+#include "server/frame/Database.h"
+
+namespace server {
+
+/// Thrown to answer with an `error` text. Whatever the request has written is undone.
+struct Refusal {
+    QString error;
+};
+
+/// What an endpoint works with. Asking for a field that is missing or malformed refuses the request.
+class Request {
+public:
+    Request(Database& db, client::Form form, QDateTime now) : db(db), now(std::move(now)), form_(std::move(form)) {}
+
+    bool Has(const QString& name) const;
+    QString Text(const QString& name) const;
+    int Int(const QString& name, int min = std::numeric_limits<int>::min(),
+            int max = std::numeric_limits<int>::max()) const;
+    qint64 Long(const QString& name) const;
+    double Real(const QString& name) const;
+
+    /// The sender's `users.id`. An unknown user id is refused.
+    int User(const QString& name = "generateId") const;
+    /// The same, but nothing for an empty user id: at the first launch the title asks before registration has ended.
+    std::optional<int> UserIfAny(const QString& name = "generateId") const;
+
+    Database& db;
+    const QDateTime now;  ///< The device's local time.
+
+private:
+    client::Form form_;
+};
+
+/// A user id is a credential, so the database holds only this of it.
+QByteArray Fingerprint(const QString& generateId);
+
+}  // namespace server
