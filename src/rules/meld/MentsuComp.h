@@ -7,10 +7,6 @@
 
 namespace rules {
 
-/// The most tiles a seat holds: four quads and a pair.
-inline constexpr int kMaxHandSize = 18;
-using HandTiles = FixedList<IHai, kMaxHandSize>;
-
 /// One reading of a complete hand, owning its groups: four melds and a pair, or seven pairs. Thirteen orphans and
 /// thirteen unconnected tiles are read as their pair alone.
 class MentsuComp {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -14,6 +15,9 @@ constexpr KindSet KindBit(int id) {
     return KindSet{1} << id;
 }
 
+/// The tiles that are of those kinds, in list order.
+HaiList KeepKinds(HaiSpan haiList, KindSet kinds);
+
 /// Concealed tiles reduced to what shanten depends on: how many there are of each kind. Adding or removing a tile costs
 /// a few instructions, so a look-ahead keeps one shape and changes it in place.
 class HandShape {
@@ -26,30 +30,30 @@ public:
         for (IHai hai : haiList) Add(hai.Id());
     }
 
-    /// Throws `std::invalid_argument` for an id that is no kind, or a fifth copy.
+    /// Throws `std::invalid_argument` for an id that is no kind.
     void Add(int id) {
-        if (id < 0 || id >= kIdCount || kDigits[id].weight == 0 || count_[id] == kCopyCount) Refuse(id);
-        atLeast_[count_[id]++] |= KindBit(id);
+        if (id < 0 || id >= kIdCount || kDigits[id].weight == 0) Refuse(id);
+        atLeast_[std::min<int>(count_[id]++, kCopyCount)] |= KindBit(id);
         suitKey_[kDigits[id].suit] += kDigits[id].weight;
         ++size_;
     }
 
     /// The kind must be held.
     void Remove(int id) {
-        atLeast_[--count_[id]] &= ~KindBit(id);
+        if (--count_[id] <= kCopyCount) atLeast_[count_[id]] &= ~KindBit(id);
         suitKey_[kDigits[id].suit] -= kDigits[id].weight;
         --size_;
     }
 
     int Size() const { return size_; }
     int Count(int id) const { return count_[id]; }
-    /// The kinds held `copies` times (1 to 4) or more.
+    /// The kinds held `copies` times or more, up to the fifth copy that only a made-up hand has.
     KindSet AtLeast(int copies) const { return atLeast_[copies - 1]; }
     /// The counts of a suit as the digits of a number in base 5, its lowest kind last.
     int SuitKey(int suit) const { return suitKey_[suit]; }
 
     /// Catalogue tiles of this shape, sorted.
-    HaiList Tiles() const;
+    HandTiles Tiles() const;
 
 private:
     struct Digit {
@@ -70,7 +74,7 @@ private:
 
     [[noreturn]] static void Refuse(int id);
 
-    std::array<KindSet, kCopyCount> atLeast_{};
+    std::array<KindSet, kCopyCount + 1> atLeast_{};
     std::array<int, kSuitCount> suitKey_{};
     std::array<std::uint8_t, kIdCount> count_{};
     int size_ = 0;

@@ -54,10 +54,10 @@ inline constexpr int kRuleSlotCount = 100;
 
 /// The rule values of one game.
 struct RuleValues {
-    std::array<int, kRuleSlotCount> slots{};
+    std::array<int, kRuleSlotCount> bySlot{};
 
-    constexpr int& operator[](SettingType type) { return slots[static_cast<int>(type)]; }
-    constexpr int operator[](SettingType type) const { return slots[static_cast<int>(type)]; }
+    constexpr int& operator[](SettingType type) { return bySlot[static_cast<int>(type)]; }
+    constexpr int operator[](SettingType type) const { return bySlot[static_cast<int>(type)]; }
     constexpr bool IsOn(SettingType type) const { return (*this)[type] == kRuleOn; }
     constexpr bool IsOff(SettingType type) const { return (*this)[type] == kRuleOff; }
     constexpr bool operator==(const RuleValues&) const = default;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "rules/tile/Fan.h"
+#include "rules/util/FixedList.h"
 
 namespace rules {
 
@@ -140,6 +141,10 @@ private:
 using IHai = HaiData;
 using HaiList = std::vector<IHai>;
 using HaiSpan = std::span<const IHai>;
+
+/// The most tiles a seat holds: four quads and a pair.
+inline constexpr int kMaxHandSize = 18;
+using HandTiles = FixedList<IHai, kMaxHandSize>;
 
 /// A number for each kind `Id`.
 using IdCount = std::array<int, kIdCount>;

@@ -13,15 +13,6 @@ namespace MahjongUtil {
 /// shape's.
 YakuList GetMatchYaku(const YakuCase& hand);
 
-/// The yakuman that the shape of the reading makes, by ascending number of their single form.
-YakuList GetYakuManMatch(const YakuCase& hand);
-
-/// The yaku that the course of the hand and the winds grant, first-draw yakuman included.
-YakuList GetStateYakuMatch(const YakuCase& hand);
-
-/// The yaku that the shape makes, by descending number, without those that an open hand loses or another supersedes.
-YakuList GetYakuMatch(const YakuCase& hand);
-
 }  // namespace MahjongUtil
 
 /// Thirteen unconnected tiles and a pair on the first draw: a local yakuman that wins without a complete hand.

@@ -1,0 +1,36 @@
+#include "ReadHand.h"
+
+#include <stdexcept>
+
+#include "JsonLines.h"
+#include "rules/meld/MentsuText.h"
+
+namespace check {
+namespace {
+
+rules::NakiType ParseNakiType(const std::string& name) {
+    for (int value = 0; value < rules::kNakiTypeCount; ++value) {
+        if (ToString(static_cast<rules::NakiType>(value)) == name) return static_cast<rules::NakiType>(value);
+    }
+    throw std::invalid_argument("no such meld type: \"" + name + '"');
+}
+
+}  // namespace
+
+rules::SeatView ReadHand(const QJsonObject& question, rules::HaiBox& box) {
+    rules::SeatView player;
+    player.teHai = box.Take(TextOf(question, "hand"));
+    for (const QJsonValue& value : ListOf(question, "melds")) {
+        const QJsonObject meld = value.toObject();
+        player.furoList.push_back(rules::Meld(ParseNakiType(TextOf(meld, "type")), box.Take(TextOf(meld, "tiles"))));
+    }
+    if (player.teHai.empty()) throw std::invalid_argument("no hand");
+    if (SizeOf(player) > 14) throw std::invalid_argument("more than 14 tiles");
+    return player;
+}
+
+int SizeOf(const rules::SeatView& player) {
+    return static_cast<int>(player.teHai.size() + 3 * player.furoList.size());
+}
+
+}  // namespace check
