@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace platform {
+
+/// Why a file could not be written; nothing when all went well.
+using FileError = std::optional<QString>;
+
+/// The whole of a file or built-in asset (":/assets/…"); nothing when it can't be read.
+std::optional<QByteArray> ReadFile(const QString& path);
+/// Replaces a file atomically with one that only its owner can read, making its folder if need be.
+[[nodiscard]] FileError ReplaceFile(const QString& path, const QByteArray& contents);
+/// Appends to a file, which is made when missing; its folder is not.
+[[nodiscard]] FileError AppendToFile(const QString& path, const QByteArray& contents);
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+#include <memory>
+
+namespace platform {
+
+struct HttpRequest {
+    enum class Method { Get, Post };
+
+    Method method = Method::Post;
+    QUrl url;
+    QByteArray contentType;
+    QByteArray body;
+    int timeoutSeconds = 0;  ///< 0 leaves the limit to the client.
+};
+
+/// One transfer, which a routine watches until it is `done`.
+struct HttpResponse {
+    bool done = false;
+    int code = 0;   ///< 0 when no answer came.
+    QString error;  ///< Empty unless the transfer failed or the status is an error.
+    QByteArray body;
+};
+
+class Http {
+public:
+    virtual ~Http() = default;
+    virtual bool IsReachable(const QUrl& url) const = 0;
+    /// Starts a transfer. Certificates are always checked.
+    virtual std::shared_ptr<const HttpResponse> Send(const HttpRequest& request) = 0;
+};
+
+}  // namespace platform

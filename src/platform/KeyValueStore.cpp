@@ -1,0 +1,75 @@
+#include "platform/KeyValueStore.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "platform/Files.h"
+#include "platform/Log.h"
+
+namespace platform {
+
+KeyValueStore::KeyValueStore(QString path) : path_(std::move(path)) {
+    QFile file(path_);
+    if (!file.exists()) return;
+    if (!file.open(QIODevice::ReadOnly)) {
+        SetAside(file.errorString());
+        return;
+    }
+    QJsonParseError problem;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &problem);
+    if (!document.isObject()) {
+        SetAside(problem.error ? problem.errorString() : "not a set of values");
+        return;
+    }
+    const QJsonObject stored = document.object();
+    for (auto entry = stored.begin(); entry != stored.end(); ++entry) values_.insert(entry.key(), entry.value());
+}
+
+void KeyValueStore::SetAside(const QString& reason) {
+    QString aside = path_ + ".unreadable";
+    for (int number = 2; QFile::exists(aside); ++number) aside = path_ + ".unreadable" + QString::number(number);
+
+    const bool moved = QFile::rename(path_, aside);
+    LogError(QString("The saved values in %1 can't be read (%2); starting with defaults. %3")
+                 .arg(path_, reason, moved ? "The file is kept as " + aside : "Nothing will be saved in this run."));
+    if (!moved) path_.clear();
+}
+
+float KeyValueStore::GetFloat(const QString& key, float fallback) const {
+    return static_cast<float>(values_.value(key).toDouble(fallback));
+}
+
+QString KeyValueStore::GetString(const QString& key, const QString& fallback) const {
+    return values_.value(key).toString(fallback);
+}
+
+void KeyValueStore::Set(const QString& key, const QJsonValue& value) {
+    QJsonValue& stored = values_[key];
+    changed_ |= stored != value;
+    stored = value;
+}
+
+void KeyValueStore::DeleteKey(const QString& key) {
+    changed_ |= values_.remove(key);
+}
+
+void KeyValueStore::DeleteAll() {
+    values_.clear();
+    changed_ = true;
+}
+
+bool KeyValueStore::Save() {
+    if (!changed_ || path_.isEmpty()) return true;
+    QJsonObject stored;
+    for (auto entry = values_.cbegin(); entry != values_.cend(); ++entry) stored.insert(entry.key(), entry.value());
+
+    if (const FileError error = ReplaceFile(path_, QJsonDocument(stored).toJson())) {
+        LogError(QString("The saved values can't be written to %1 (%2).").arg(path_, *error));
+        return false;
+    }
+    changed_ = false;
+    return true;
+}
+
+}  // namespace platform

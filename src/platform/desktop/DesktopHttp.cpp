@@ -1,0 +1,49 @@
+#include "platform/desktop/DesktopHttp.h"
+
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkInterface>
+#include <QNetworkReply>
+#include <algorithm>
+
+namespace platform {
+namespace {
+// Without a limit, a server that never answers would leave a spinner up for good.
+constexpr int kDefaultTimeoutSeconds = 30;
+}  // namespace
+
+bool IsLoopback(const QUrl& url) {
+    return url.host() == "localhost" || QHostAddress(url.host()).isLoopback();
+}
+
+DesktopHttp::DesktopHttp() = default;
+DesktopHttp::~DesktopHttp() = default;
+
+bool DesktopHttp::IsReachable(const QUrl& url) const {
+    return IsLoopback(url) || std::ranges::any_of(QNetworkInterface::allAddresses(), &QHostAddress::isGlobal);
+}
+
+std::shared_ptr<const HttpResponse> DesktopHttp::Send(const HttpRequest& request) {
+    if (!manager_) manager_ = std::make_unique<QNetworkAccessManager>();
+
+    QNetworkRequest outgoing(request.url);
+    outgoing.setTransferTimeout(1000 * (request.timeoutSeconds > 0 ? request.timeoutSeconds : kDefaultTimeoutSeconds));
+    if (!request.contentType.isEmpty()) outgoing.setHeader(QNetworkRequest::ContentTypeHeader, request.contentType);
+    QNetworkReply* reply =
+        request.method == HttpRequest::Method::Get ? manager_->get(outgoing) : manager_->post(outgoing, request.body);
+
+    auto response = std::make_shared<HttpResponse>();
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, response] {
+        response->code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (reply->error() == QNetworkReply::NoError) {
+            response->body = reply->readAll();
+        } else {
+            response->error = reply->errorString();
+        }
+        response->done = true;
+        reply->deleteLater();
+    });
+    return response;
+}
+
+}  // namespace platform

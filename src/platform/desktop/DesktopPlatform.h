@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+namespace platform {
+
+/// A Linux desktop. Data and configuration live in the user's XDG folders.
+class DesktopPlatform : public Platform {
+public:
+    DesktopPlatform();
+};
+
+}  // namespace platform

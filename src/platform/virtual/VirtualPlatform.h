@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <vector>
+
+#include "platform/Platform.h"
+#include "platform/desktop/DesktopHttp.h"
+
+namespace platform {
+
+/// Stands still until it is moved on.
+class VirtualClock : public Clock {
+public:
+    double Elapsed() const override { return elapsed_; }
+    QDateTime Now() const override { return origin_.addMSecs(qRound64(elapsed_ * 1000)); }
+
+    void Advance(double seconds) { elapsed_ += seconds; }
+    /// Sets the date, as a user may, without any time passing.
+    void SetNow(const QDateTime& now) { origin_ = now.addMSecs(-qRound64(elapsed_ * 1000)); }
+
+private:
+    double elapsed_ = 0;
+    QDateTime origin_{QDate(2025, 4, 10), QTime(12, 0)};
+};
+
+/// Reaches servers on this machine, and nothing else, over real HTTP. A test can answer in their place.
+class VirtualHttp : public Http {
+public:
+    bool IsReachable(const QUrl&) const override { return online; }
+    std::shared_ptr<const HttpResponse> Send(const HttpRequest& request) override;
+    /// Runs the event loop until the real transfers have ended, so that each takes one frame on any machine.
+    void FinishTransfers();
+
+    bool online = true;
+    /// Sees each request first, and lets it through by returning null. A response that is not `done` is a slow server.
+    std::function<std::shared_ptr<HttpResponse>(const HttpRequest&)> intercept;
+    std::vector<HttpRequest> sent;
+
+private:
+    DesktopHttp real_;
+    std::vector<std::shared_ptr<const HttpResponse>> transfers_;
+};
+
+class VirtualAudio : public Audio {
+public:
+    void Play(const QString& clip, bool) override { ++played[clip]; }
+    void Stop(const QString& clip) override { ++stopped[clip]; }
+    void SetVolume(const QString& clip, float volume) override { volumes[clip] = volume; }
+
+    QHash<QString, int> played, stopped;
+    QHash<QString, float> volumes;
+};
+
+class VirtualDevice : public Device {
+public:
+    void OpenUrl(const QUrl& url) override { opened.push_back(url); }
+    void Quit() override { quitAsked = true; }
+
+    std::vector<QUrl> opened;
+    bool quitAsked = false;
+};
+
+/// A device for tests and tools: seeded, silent, on a virtual clock, with saved values in memory and a throw-away data
+/// folder. It touches nothing of the user's, and remembers what the app did to it.
+class VirtualPlatform : public Platform {
+public:
+    explicit VirtualPlatform(std::uint32_t seed = 1);
+    ~VirtualPlatform();
+
+    const std::shared_ptr<VirtualClock> virtualClock = std::make_shared<VirtualClock>();
+    const std::shared_ptr<VirtualHttp> virtualHttp = std::make_shared<VirtualHttp>();
+    const std::shared_ptr<VirtualAudio> virtualAudio = std::make_shared<VirtualAudio>();
+    const std::shared_ptr<VirtualDevice> virtualDevice = std::make_shared<VirtualDevice>();
+    /// The latest lines of the log, and those of them that are errors.
+    QStringList log, errors;
+
+private:
+    QTemporaryDir folder_;
+};
+
+}  // namespace platform

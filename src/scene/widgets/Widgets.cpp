@@ -1,0 +1,53 @@
+#include "scene/widgets/Widgets.h"
+
+#include <algorithm>
+
+namespace scene {
+
+void Button::Click() {
+    if (TakesInput()) Q_EMIT clicked();
+}
+
+void Button::OnClick(std::function<void()> action) {
+    connect(this, &Button::clicked, this, std::move(action));
+}
+
+void Toggle::Click() {
+    if (!TakesInput()) return;
+    SetIsOn(!IsOn());
+    Q_EMIT toggled(IsOn());
+}
+
+void Toggle::OnToggle(std::function<void(bool)> action) {
+    connect(this, &Toggle::toggled, this, std::move(action));
+}
+
+void Input::Edit(const QString& text) {
+    if (!TakesInput()) return;
+    QString kept = CharacterLimit() > 0 ? text.left(CharacterLimit()) : text;
+    if (!kept.isEmpty() && kept.back().isHighSurrogate()) kept.chop(1);  // the limit fell inside a character
+    SetText(kept);
+    Q_EMIT edited(kept);
+}
+
+void Input::EndEdit() {
+    if (TakesInput()) Q_EMIT editEnded(Text());
+}
+
+void Slider::Drag(double value) {
+    if (!TakesInput()) return;
+    SetValue(std::max(MinValue(), std::min(value, MaxValue())));
+    Q_EMIT dragged(Value());
+}
+
+void Dropdown::Choose(int index) {
+    if (!TakesInput() || index < 0 || index >= Options().size()) return;
+    SetValue(index);
+    Q_EMIT chosen(index);
+}
+
+void Dropdown::OnChoose(std::function<void(int)> action) {
+    connect(this, &Dropdown::chosen, this, std::move(action));
+}
+
+}  // namespace scene

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QStringList>
+
+#include "scene/Object.h"
+
+// The state of the controls of ui/kit. Colours are texts that QML can read ("#rrggbb", "#aarrggbb"); an empty one
+// leaves the choice to the theme. `Set…` changes state silently; the signals and `On…` tell what the user did.
+
+namespace scene {
+
+class Label : public Object {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(SceneLabel)
+    SCENE_PROPERTY(QString, text, Text)
+    SCENE_PROPERTY(QString, color, Color)
+
+public:
+    explicit Label(const QString& text = {}) { SetText(text); }
+};
+
+class Image : public Object {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(SceneImage)
+    SCENE_PROPERTY(QString, sprite, Sprite)
+    SCENE_PROPERTY(QString, color, Color)
+    SCENE_PROPERTY(double, fillAmount, FillAmount, 1)
+};
+
+/// A widget that takes input, as long as it is running and interactable.
+class Control : public Object {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(SceneControl)
+    SCENE_PROPERTY(bool, interactable, Interactable, true)
+
+public:
+    bool TakesInput() const { return Interactable() && IsRunning(); }
+};
+
+class Button : public Control {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(SceneButton)
+    SCENE_PROPERTY(QString, text, Text)
+
+public:
+    explicit Button(const QString& text = {}) { SetText(text); }
+
+    Q_INVOKABLE void Click();
+    void OnClick(std::function<void()> action);
+
+Q_SIGNALS:
+    void clicked();
+};
+
+class Toggle : public Control {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(SceneToggle)
+    SCENE_PROPERTY(QString, text, Text)
+    SCENE_PROPERTY(bool, isOn, IsOn)
+
+public:
+    explicit Toggle(const QString& text = {}) { SetText(text); }
+
+    Q_INVOKABLE void Click();
+    void OnToggle(std::function<void(bool isOn)> action);
+
+Q_SIGNALS:
+    void toggled(bool isOn);
+};
+
+class Input : public Control {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(SceneInput)
+    SCENE_PROPERTY(QString, text, Text)
+    SCENE_PROPERTY(int, characterLimit, CharacterLimit)  ///< 0 for none.
+
+public:
+    explicit Input(int characterLimit = 0) { SetCharacterLimit(characterLimit); }
+
+    Q_INVOKABLE void Edit(const QString& text);
+    Q_INVOKABLE void EndEdit();
+
+Q_SIGNALS:
+    void edited(const QString& text);
+    void editEnded(const QString& text);
+};
+
+class Slider : public Control {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(SceneSlider)
+    SCENE_PROPERTY(double, value, Value)
+    SCENE_PROPERTY(double, minValue, MinValue)
+    SCENE_PROPERTY(double, maxValue, MaxValue, 1)
+
+public:
+    Q_INVOKABLE void Drag(double value);
+
+Q_SIGNALS:
+    void dragged(double value);
+};
+
+/// One choice among several: a dropdown, a row of chips or a tab bar.
+class Dropdown : public Control {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(SceneDropdown)
+    SCENE_PROPERTY(QStringList, options, Options)
+    SCENE_PROPERTY(int, value, Value)
+
+public:
+    explicit Dropdown(const QStringList& options = {}) { SetOptions(options); }
+
+    Q_INVOKABLE void Choose(int index);
+    void OnChoose(std::function<void(int index)> action);
+
+Q_SIGNALS:
+    void chosen(int index);
+};
+
+}  // namespace scene
