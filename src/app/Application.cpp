@@ -1,0 +1,47 @@
+#include "app/Application.h"
+
+#include "app/screens/Compose.h"
+#include "platform/Platform.h"
+#include "scene/change/SceneChange.h"
+
+namespace app {
+namespace {
+Application* current = nullptr;
+}
+
+Application::Application(scene::SceneName firstScene) : runtime_(Compose) {
+    current = this;
+    connect(&runtime_, &scene::Runtime::loaded, this, &Application::OnScreenLoaded);
+    connect(&runtime_, &scene::Runtime::unloading, this, &Application::screenUnloading);
+    runtime_.Load(firstScene);
+}
+
+Application::~Application() {
+    runtime_.disconnect(this);
+    current = nullptr;
+}
+
+Application* Application::create(QQmlEngine*, QJSEngine*) {
+    return current;
+}
+
+QString Application::Name() const {
+    return platform::ThisDevice().productName;
+}
+
+QAbstractItemModel* Application::Fades() const {
+    return scene::SceneChange::OverlayHolder().Items();
+}
+
+void Application::OnScreenLoaded() {
+    auto* screen = static_cast<Screen*>(runtime_.Screen());
+    connect(screen->orientation, &scene::DeviceOrientationDetector::laidOut, this, &Application::FollowLayout);
+    Q_EMIT screenLoaded(NameOf(runtime_.ActiveScene()), screen);
+}
+
+void Application::FollowLayout() {
+    SetReferenceResolution(scene::DeviceOrientationDetector::ReferenceResolution());
+    SetPortrait(!scene::DeviceOrientationDetector::Horizontal());
+}
+
+}  // namespace app

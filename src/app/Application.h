@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QSize>
+
+#include "app/screens/Screen.h"
+#include "scene/Runtime.h"
+
+class QJSEngine;
+class QQmlEngine;
+
+namespace app {
+
+/// One launch of the whole app on the current platform. It needs no window; QML knows it as `App`.
+class Application : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(App)
+    QML_SINGLETON
+    Q_PROPERTY(QString name READ Name CONSTANT)
+    Q_PROPERTY(QAbstractItemModel* fades READ Fades CONSTANT)
+    SCENE_PROPERTY(bool, portrait, Portrait)
+    SCENE_PROPERTY(QSize, referenceResolution, ReferenceResolution, 800, 450)
+
+public:
+    explicit Application(scene::SceneName firstScene);
+    ~Application() override;
+
+    /// How QML finds its singleton.
+    static Application* create(QQmlEngine*, QJSEngine*);
+
+    scene::Runtime& Runtime() { return runtime_; }
+    QString Name() const;
+    QAbstractItemModel* Fades() const;
+
+Q_SIGNALS:
+    void screenLoaded(const QString& sceneName, app::Screen* screen);
+    void screenUnloading();
+
+private:
+    void OnScreenLoaded();
+    void FollowLayout();
+
+    scene::Runtime runtime_;
+};
+
+}  // namespace app

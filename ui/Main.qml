@@ -1,0 +1,53 @@
+import QtQuick
+import Miruteo
+
+Window {
+    id: window
+
+    title: App.name
+    minimumWidth: 320
+    minimumHeight: 320
+    color: "black"
+
+    // Screens are laid out in canvas units. In a window of another shape, the canvas grows in one direction.
+    Item {
+        id: canvas
+
+        scale: Math.min(window.width / App.referenceResolution.width, window.height / App.referenceResolution.height)
+        width: window.width / scale
+        height: window.height / scale
+        transformOrigin: Item.TopLeft
+
+        Loader {
+            id: screenView
+
+            anchors.fill: parent
+            focus: true
+        }
+    }
+
+    Repeater {
+        model: App.fades
+
+        Rectangle {
+            required property FadeInOut item
+
+            width: window.width
+            height: window.height
+            visible: item.active
+            opacity: item.alpha
+            color: "#06120f"
+        }
+    }
+
+    Connections {
+        target: App
+
+        function onScreenLoaded(sceneName, screen) {
+            screenView.setSource(sceneName + "ScreenView.qml", { model: screen })
+        }
+        function onScreenUnloading() {
+            screenView.setSource("")
+        }
+    }
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import Miruteo
+
+Item {
+    required property TitleScreen model
+}
