@@ -14,7 +14,8 @@ DeviceOrientation Display::Held() const {
 void Display::SetOrientation(ScreenOrientation orientation) {
     if (std::exchange(orientation_, orientation) == orientation) return;
     if (orientation == ScreenOrientation::AutoRotation) return;
-    const bool wide = orientation == ScreenOrientation::LandscapeLeft || orientation == ScreenOrientation::LandscapeRight;
+    const bool wide =
+        orientation == ScreenOrientation::LandscapeLeft || orientation == ScreenOrientation::LandscapeRight;
     if (wide != (size_.width() >= size_.height())) Resize(size_.transposed());
 }
 

@@ -30,7 +30,9 @@ public:
     /// Covers the screen gradually, loads, and uncovers.
     void ChangeScene(SceneRef scene, ISceneLoadEvent& effect) { Initialize(ChangeSceneUpdate(scene, effect)); }
     /// The same, but uncovers only once the load is done.
-    void ChangeSceneAsync(SceneRef scene, ISceneLoadEvent& effect) { Initialize(ChangeSceneAsyncUpdate(scene, effect)); }
+    void ChangeSceneAsync(SceneRef scene, ISceneLoadEvent& effect) {
+        Initialize(ChangeSceneAsyncUpdate(scene, effect));
+    }
     void End() { SetActive(false); }
 
 private:

@@ -51,7 +51,8 @@ bool Target::Matches(const QQuickItem& item) const {
 }
 
 std::string Target::Describe() const {
-    return model_ ? model_->metaObject()->className() + (' ' + model_->objectName().toStdString()) : text_.toStdString();
+    return model_ ? model_->metaObject()->className() + (' ' + model_->objectName().toStdString())
+                  : text_.toStdString();
 }
 
 void Tour::Animations::start() {
@@ -161,6 +162,7 @@ void Tour::Shot(const QString& what, double realSeconds) {
     EXPECT_TRUE(folder.mkpath(".") && Surface().grabWindow().save(folder.filePath(name), "png", kLightCompression));
 }
 
-INSTANTIATE_TEST_SUITE_P(, Tour, testing::Values(Qt::LandscapeOrientation, Qt::PortraitOrientation), [](const auto& run) {
-    return run.param == Qt::PortraitOrientation ? "portrait" : "landscape";
-});
+INSTANTIATE_TEST_SUITE_P(, Tour, testing::Values(Qt::LandscapeOrientation, Qt::PortraitOrientation),
+                         [](const auto& run) {
+                             return run.param == Qt::PortraitOrientation ? "portrait" : "landscape";
+                         });
