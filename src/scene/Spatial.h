@@ -9,7 +9,7 @@ namespace scene {
 
 /// An object with a place, given relative to its nearest ancestor that has one. Angles are in degrees and turn about
 /// z, then x, then y, as Qt Quick 3D's `eulerRotation` does.
-class Spatial : public Object {
+class Spatial : public scene::Object {
     Q_OBJECT
     QML_NAMED_ELEMENT(SceneSpatial)
     SCENE_PROPERTY(QVector3D, localPosition, LocalPosition)

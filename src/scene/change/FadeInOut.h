@@ -6,7 +6,7 @@
 namespace scene::SceneChangeEffect {
 
 /// The overlay that fades over every change of screen.
-class FadeInOut : public Object, public ISceneLoadEvent {
+class FadeInOut : public scene::Object, public ISceneLoadEvent {
     Q_OBJECT
     QML_ELEMENT
     SCENE_PROPERTY(double, alpha, Alpha)

@@ -6,7 +6,7 @@
 
 namespace scene {
 
-class Camera : public Object {
+class Camera : public scene::Object {
     Q_OBJECT
     QML_NAMED_ELEMENT(SceneCamera)
     SCENE_PROPERTY(QRectF, viewport, Viewport, 0, 0, 1, 1)  ///< As fractions of the display.

@@ -47,7 +47,7 @@ public:
 using DeviceOrientationInstantiateActiveChenge = SelfListing<DeviceOrientationActiveChenge>;
 using DeviceOrientationInstantiateObjes = SelfListing<DeviceOrientationObjes>;
 
-class RectTransform : public Object {
+class RectTransform : public scene::Object {
     Q_OBJECT
     QML_NAMED_ELEMENT(SceneRectTransform)
     SCENE_PROPERTY(QPointF, anchoredPosition, AnchoredPosition)

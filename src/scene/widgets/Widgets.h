@@ -9,7 +9,7 @@
 
 namespace scene {
 
-class Label : public Object {
+class Label : public scene::Object {
     Q_OBJECT
     QML_NAMED_ELEMENT(SceneLabel)
     SCENE_PROPERTY(QString, text, Text)
@@ -19,7 +19,7 @@ public:
     explicit Label(const QString& text = {}) { SetText(text); }
 };
 
-class Image : public Object {
+class Image : public scene::Object {
     Q_OBJECT
     QML_NAMED_ELEMENT(SceneImage)
     SCENE_PROPERTY(QString, sprite, Sprite)
@@ -28,7 +28,7 @@ class Image : public Object {
 };
 
 /// A widget that takes input, as long as it is running and interactable.
-class Control : public Object {
+class Control : public scene::Object {
     Q_OBJECT
     QML_NAMED_ELEMENT(SceneControl)
     SCENE_PROPERTY(bool, interactable, Interactable, true)
@@ -37,7 +37,7 @@ public:
     bool TakesInput() const { return Interactable() && IsRunning(); }
 };
 
-class Button : public Control {
+class Button : public scene::Control {
     Q_OBJECT
     QML_NAMED_ELEMENT(SceneButton)
     SCENE_PROPERTY(QString, text, Text)
@@ -52,7 +52,7 @@ Q_SIGNALS:
     void clicked();
 };
 
-class Toggle : public Control {
+class Toggle : public scene::Control {
     Q_OBJECT
     QML_NAMED_ELEMENT(SceneToggle)
     SCENE_PROPERTY(QString, text, Text)
@@ -68,7 +68,7 @@ Q_SIGNALS:
     void toggled(bool isOn);
 };
 
-class Input : public Control {
+class Input : public scene::Control {
     Q_OBJECT
     QML_NAMED_ELEMENT(SceneInput)
     SCENE_PROPERTY(QString, text, Text)
@@ -85,7 +85,7 @@ Q_SIGNALS:
     void editEnded(const QString& text);
 };
 
-class Slider : public Control {
+class Slider : public scene::Control {
     Q_OBJECT
     QML_NAMED_ELEMENT(SceneSlider)
     SCENE_PROPERTY(double, value, Value)
@@ -100,7 +100,7 @@ Q_SIGNALS:
 };
 
 /// One choice among several: a dropdown, a row of chips or a tab bar.
-class Dropdown : public Control {
+class Dropdown : public scene::Control {
     Q_OBJECT
     QML_NAMED_ELEMENT(SceneDropdown)
     SCENE_PROPERTY(QStringList, options, Options)
