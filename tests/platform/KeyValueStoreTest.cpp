@@ -1,0 +1,101 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "platform/Files.h"
+#include "platform/virtual/VirtualPlatform.h"
+#include "support/Printers.h"
+
+namespace {
+
+using namespace platform;
+
+class SavedValues : public testing::Test {
+protected:
+    VirtualPlatform device;
+    const QString path = ThisDevice().dataPath + "/saved.json";
+};
+
+TEST_F(SavedValues, ComeBackAsTheyWereSaved) {
+    KeyValueStore store(path);
+    store.SetInt("count", -7);
+    store.SetFloat("volume", 0.3F);
+    store.SetString("name", "東,\"南\"\n");
+    ASSERT_TRUE(store.Save());
+    store.SetInt("unsaved", 1);
+
+    const KeyValueStore read(path);
+    EXPECT_EQ(read.GetInt("count"), -7);
+    EXPECT_EQ(read.GetFloat("volume"), 0.3F);
+    EXPECT_EQ(read.GetString("name"), "東,\"南\"\n");
+    EXPECT_EQ(read.GetInt("name", 5), 5);
+    EXPECT_FALSE(read.HasKey("unsaved"));
+}
+
+TEST_F(SavedValues, EachUnreadableFileIsSetAside) {
+    for (const char* damaged : {"{\"count\": 1", "[]"}) {
+        ASSERT_FALSE(ReplaceFile(path, damaged));
+        KeyValueStore store(path);
+        EXPECT_FALSE(store.HasKey("count"));
+        store.SetInt("count", 2);
+        EXPECT_TRUE(store.Save());
+    }
+    EXPECT_EQ(ReadFile(path + ".unreadable"), "{\"count\": 1");
+    EXPECT_EQ(ReadFile(path + ".unreadable2"), "[]");
+    EXPECT_EQ(device.errors.size(), 2);
+}
+
+TEST_F(SavedValues, AFailedSaveIsReportedAndTriedAgain) {
+    ASSERT_FALSE(ReplaceFile(path, "a file where the folder should be"));
+    KeyValueStore store(path + "/saved.json");
+    store.SetInt("count", 1);
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(device.errors.size(), 1);
+
+    QFile::remove(path);
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(KeyValueStore(path + "/saved.json").GetInt("count"), 1);
+}
+
+TEST_F(SavedValues, AKillDuringASaveLeavesTheOldOrTheNewValues) {
+    KeyValueStore store(path);
+    const auto save = [&](int generation) {
+        store.SetInt("first", generation);
+        store.SetString("padding", QString(100'000, 'x'));
+        store.SetInt("second", generation);
+        store.Save();
+    };
+    save(1);
+
+    for (int attempt = 1; attempt <= 20; ++attempt) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        for (int generation = 2; writer == 0; ++generation) save(generation);
+        usleep(700 * attempt);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        const KeyValueStore read(path);
+        ASSERT_GE(read.GetInt("first"), 1);
+        ASSERT_EQ(read.GetInt("first"), read.GetInt("second"));
+    }
+}
+
+TEST_F(SavedValues, DatesHaveOneForm) {
+    const QDateTime date({2018, 5, 1}, {0, 0});
+    EXPECT_EQ(FormatDate(date), "2018/05/01 0:00:00");
+    EXPECT_EQ(ParseDate("2018/05/01 0:00:00"), date);
+    EXPECT_EQ(ParseDate("01.05.2018"), std::nullopt);
+}
+
+TEST_F(SavedValues, TheUsersConfigurationOverridesTheShippedOne) {
+    EXPECT_EQ(Config().Text("Developer/mode"), "false");
+    ASSERT_FALSE(ReplaceFile(path, "[Developer]\nmode=true\n[Other]\nlist=a,b\n"));
+    Config().Override(path);
+    EXPECT_TRUE(Config().Flag("Developer/mode"));
+    EXPECT_EQ(Config().Text("Other/list"), "a,b");
+}
+
+}  // namespace
