@@ -91,10 +91,10 @@ TEST_F(SavedValues, DatesHaveOneForm) {
 }
 
 TEST_F(SavedValues, TheUsersConfigurationOverridesTheShippedOne) {
-    EXPECT_EQ(Config().Text("Developer/mode"), "false");
-    ASSERT_FALSE(ReplaceFile(path, "[Developer]\nmode=true\n[Other]\nlist=a,b\n"));
+    EXPECT_EQ(Config().Text("Developer/enabled"), "false");
+    ASSERT_FALSE(ReplaceFile(path, "[Developer]\nenabled=true\n[Other]\nlist=a,b\n"));
     Config().Override(path);
-    EXPECT_TRUE(Config().Flag("Developer/mode"));
+    EXPECT_TRUE(Config().Flag("Developer/enabled"));
     EXPECT_EQ(Config().Text("Other/list"), "a,b");
 }
 
