@@ -28,6 +28,9 @@ Window {
         }
     }
 
+    Binding { target: Theme; property: "canvas"; value: canvas }
+    Binding { target: Theme; property: "pixelScale"; value: canvas.scale * canvas.Screen.devicePixelRatio }
+
     Repeater {
         model: App.fades
 

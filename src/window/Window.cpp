@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 
 #include "platform/Platform.h"
+#include "window/kit/ArtProviders.h"
 
 namespace window {
 
@@ -20,6 +21,7 @@ void Window::PrepareProcess() {
 
 Window::Window(app::Application& application) : runtime_(application.Runtime()) {
     QQmlEngine::setObjectOwnership(&application, QQmlEngine::CppOwnership);
+    AddArtProviders(engine_);
     engine_.addImportPath("qrc:/qml");
     engine_.load(QUrl("qrc:/qml/Miruteo/Main.qml"));
     surface_ = qobject_cast<QQuickWindow*>(engine_.rootObjects().value(0));
