@@ -19,8 +19,9 @@ TEST(CompareVersion, OrdersByNumbersThenByLength) {
     const struct {
         const char *target, *compare;
         int order;
-    } cases[] = {{"1.2.10", "1.2.9", 1}, {"1.2", "1.2.0", -1}, {"1.0", "1", 1}, {"1.0.0", "1.0.0", 0}, {"", "", 0},
-                 {"", "1", -1}, {"1", "", 1}, {"1.a", "1.0", -2}, {"1.0", "1.", -2}, {"2.a", "1.0", 1}};
+    } cases[] = {
+        {"1.2.10", "1.2.9", 1}, {"1.2", "1.2.0", -1}, {"1.0", "1", 1},    {"1.0.0", "1.0.0", 0}, {"", "", 0},
+        {"", "1", -1},          {"1", "", 1},         {"1.a", "1.0", -2}, {"1.0", "1.", -2},     {"2.a", "1.0", 1}};
     for (const auto& c : cases)
         EXPECT_EQ(ApplicationExtensions::CompareVersion(c.target, c.compare), c.order) << c.target << " " << c.compare;
 }

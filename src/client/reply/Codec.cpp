@@ -2,7 +2,6 @@
 
 #include <QtEndian>
 
-#define MSGPACK_NO_BOOST
 #include <msgpack.hpp>
 
 namespace client {

@@ -48,23 +48,41 @@ void Change(const Channel& channel, float volume, bool muted) {
 
 }  // namespace
 
-float SoundManager::Volume::Bgm() { return Instance().bgm.Volume(); }
+float SoundManager::Volume::Bgm() {
+    return Instance().bgm.Volume();
+}
 
-float SoundManager::Volume::Se() { return Instance().se.Volume(); }
+float SoundManager::Volume::Se() {
+    return Instance().se.Volume();
+}
 
-void SoundManager::Volume::SetBgm(float volume) { Change(Instance().bgm, volume, Mute::Bgm()); }
+void SoundManager::Volume::SetBgm(float volume) {
+    Change(Instance().bgm, volume, Mute::Bgm());
+}
 
-void SoundManager::Volume::SetSe(float volume) { Change(Instance().se, volume, Mute::Se()); }
+void SoundManager::Volume::SetSe(float volume) {
+    Change(Instance().se, volume, Mute::Se());
+}
 
-bool SoundManager::Mute::Bgm() { return Instance().bgm.IsMuted(); }
+bool SoundManager::Mute::Bgm() {
+    return Instance().bgm.IsMuted();
+}
 
-bool SoundManager::Mute::Se() { return Instance().se.IsMuted(); }
+bool SoundManager::Mute::Se() {
+    return Instance().se.IsMuted();
+}
 
-void SoundManager::Mute::SetBgm(bool muted) { Change(Instance().bgm, Volume::Bgm(), muted); }
+void SoundManager::Mute::SetBgm(bool muted) {
+    Change(Instance().bgm, Volume::Bgm(), muted);
+}
 
-void SoundManager::Mute::SetSe(bool muted) { Change(Instance().se, Volume::Se(), muted); }
+void SoundManager::Mute::SetSe(bool muted) {
+    Change(Instance().se, Volume::Se(), muted);
+}
 
-void SoundManager::Initialize() { Instance().ApplySavedValues(); }
+void SoundManager::Initialize() {
+    Instance().ApplySavedValues();
+}
 
 void SoundManager::PlayBgm(const QString& name) {
     Player& player = Instance();

@@ -8,7 +8,7 @@
 namespace tiles {
 
 /// A flat tile, which the screen lays out among its siblings.
-class Hai2D : public HaiBase {
+class Hai2D : public tiles::HaiBase {
     Q_OBJECT
     QML_ELEMENT
     /// How far the picture stands above its place.

@@ -17,6 +17,7 @@ Item {
         width: root.size
         height: root.size
         source: root.name === "" ? "" : "image://icon/" + root.name + "/" + root.color.toString().slice(1)
-        sourceSize: Qt.size(Theme.pixels(root.size), Theme.pixels(root.size))
+        sourceSize.width: Theme.pixels(root.size)
+        sourceSize.height: Theme.pixels(root.size)
     }
 }

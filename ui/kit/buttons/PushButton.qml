@@ -50,7 +50,11 @@ Tappable {
             }
         }
     }
-    contentItem: Item {
+    contentItem: caption
+
+    Item {
+        id: caption
+
         implicitWidth: measure.implicitWidth + icon.room
         implicitHeight: measure.implicitHeight
 

@@ -24,7 +24,11 @@ Selectable {
             NumberAnimation { duration: Theme.quick }
         }
     }
-    contentItem: BodyText {
+    contentItem: caption
+
+    BodyText {
+        id: caption
+
         text: root.text
         color: root.on ? Theme.ink : Theme.quietText
         bold: true

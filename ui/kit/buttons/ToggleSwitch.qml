@@ -8,7 +8,8 @@ Selectable {
     opacity: root.enabled ? 1 : Theme.disabledOpacity
     rightPadding: track.width + (root.text === "" ? 0 : Theme.margin)
     contentItem: BodyText { text: root.text }
-    indicator: Rectangle {
+
+    Rectangle {
         id: track
 
         x: root.width - track.width

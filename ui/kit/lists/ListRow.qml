@@ -25,7 +25,11 @@ Tappable {
         color: Qt.lighter(root.color, !root.tappable ? 1 : root.down ? 0.85 : root.hovered ? 1.25 : 1)
         border.color: root.highlighted ? Theme.gold : Theme.line
     }
-    contentItem: RowLayout {
+    contentItem: cells
+
+    RowLayout {
+        id: cells
+
         spacing: 10
 
         Glyph {

@@ -15,7 +15,8 @@ Image {
         scale: 1 / Theme.pixelScale
         transformOrigin: Item.TopLeft
         source: "qrc:/assets/art/waves.svg"
-        sourceSize: Qt.size(2 * Theme.pixels(32), Theme.pixels(32))
+        sourceSize.width: 2 * Theme.pixels(32)
+        sourceSize.height: Theme.pixels(32)
         fillMode: Image.Tile
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import Miruteo
 
 // Keeps clicks, hover and the wheel from whatever is under it.
 MouseArea {

@@ -11,7 +11,7 @@ Item {
     property url source: root.model ? root.model.sprite : Kit.TileSprite(root.tile)
     // Multiplies the body and leaves the ink alone; white is none.
     property color tint: root.model && root.model.color !== "" ? root.model.color : "white"
-    property bool faceDown: root.source.toString() === Kit.tileBack
+    property bool faceDown: String(root.source) === Kit.tileBack
     property bool sideways: false
     // A tile of a hand shows its top edge; one lying on the table shows its near side.
     property bool standing: false
@@ -64,7 +64,8 @@ Item {
             rotation: root.sideways ? -90 : 0
             visible: !root.faceDown
             source: root.source
-            sourceSize: Qt.size(Theme.pixels(root.tileWidth * 1.38), Theme.pixels(root.tileWidth * 1.84))
+            sourceSize.width: Theme.pixels(root.tileWidth * 1.38)
+            sourceSize.height: Theme.pixels(root.tileWidth * 1.84)
         }
     }
 }
