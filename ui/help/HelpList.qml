@@ -1,0 +1,52 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Miruteo
+
+// The titles of the rules pages, or the names of the yaku.
+ScrollArea {
+    id: root
+
+    required property HelpManager help
+    readonly property string contentName: root.help.typeText.text
+
+    visible: root.help.scrollObje.active
+    onContentNameChanged: root.contentY = 0
+
+    Grid {
+        id: grid
+
+        columns: App.portrait ? 1 : 2
+        spacing: 6
+
+        Repeater {
+            model: root.help.nodeList
+
+            ListRow {
+                id: row
+
+                required property HelpContentNode item
+
+                width: (root.columnWidth + grid.spacing) / grid.columns - grid.spacing
+                height: 54
+                visible: row.item.active
+                model: row.item.button
+                text: row.item.title
+                detail: row.item.reading
+                leading: Badge {
+                    model: row.item.badge
+                    color: row.item.grand ? Theme.action : Theme.gold
+                    size: Theme.fontSmall + 1
+                }
+            }
+        }
+    }
+    PushButton {
+        Layout.alignment: Qt.AlignHCenter
+        model: root.help.reverseTypeButton
+        kind: PushButton.Quiet
+        text: "「" + root.help.reverseTypeButton.text + "」を見る"
+        size: Theme.fontBody
+        textColor: Theme.gold
+    }
+}

@@ -1,0 +1,107 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Miruteo
+
+// A yaku: its name, its worth, an example and the explanation.
+ColumnLayout {
+    id: root
+
+    required property HelpYakuModelNode model
+
+    visible: root.model.active
+    spacing: App.portrait ? Theme.padding : Theme.gap
+
+    GridLayout {
+        Layout.fillHeight: false
+        Layout.topMargin: App.portrait ? Theme.padding : 0
+        columns: App.portrait ? 1 : 2
+        rowSpacing: Theme.padding
+
+        Column {
+            id: names
+
+            Layout.fillWidth: true
+            Layout.leftMargin: App.portrait ? 0 : 6
+
+            BodyText {
+                width: names.width
+                model: root.model.katakanaName
+                size: 13
+                quiet: true
+                horizontalAlignment: App.portrait ? Text.AlignHCenter : Text.AlignLeft
+            }
+            BodyText {
+                width: names.width
+                model: root.model.kanjiName
+                size: App.portrait ? 38 : 30
+                tone: Theme.gold
+                bold: true
+                fit: true
+                horizontalAlignment: App.portrait ? Text.AlignHCenter : Text.AlignLeft
+            }
+        }
+        Row {
+            Layout.alignment: Qt.AlignCenter
+            spacing: Theme.gap
+
+            Badge { model: root.model.menzenInfo; size: Theme.fontBody }
+            Badge { model: root.model.furoInfo; size: Theme.fontBody; color: Theme.brightLine }
+        }
+    }
+    FeltPanel {
+        id: felt
+
+        Layout.fillWidth: true
+        implicitHeight: App.portrait ? 124 : 104
+
+        Row {
+            id: hand
+
+            readonly property real gapScale: App.portrait ? 0.6 : 1
+            readonly property real gaps: root.model.totalPadding * hand.gapScale
+            readonly property real unit: Math.min(40, (felt.width - 24 - hand.gaps) / root.model.widthInTiles)
+
+            x: (felt.width - hand.unit * root.model.widthInTiles - hand.gaps) / 2
+            y: (felt.height - hand.height) / 2 + 6
+            height: hand.unit * 1.5
+
+            Repeater {
+                model: root.model.helpHaiNodeRootList
+
+                HelpHaiNodeRootView {
+                    required property HelpHaiNodeRoot item
+
+                    anchors.bottom: hand.bottom
+                    model: item
+                    leftPadding: item.padding * hand.gapScale
+                    tileWidth: hand.unit
+                }
+            }
+        }
+        BodyText {
+            x: Theme.gap
+            y: 4
+            text: "例"
+            size: Theme.fontSmall
+            quiet: true
+        }
+    }
+    BodyText {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.margins: 6
+        Layout.topMargin: 0
+        model: root.model.des
+        size: App.portrait ? Theme.fontLarge : Theme.fontBody
+        lineHeight: App.portrait ? 1.2 : 1.05
+        verticalAlignment: Text.AlignTop
+    }
+    BodyText {
+        Layout.fillWidth: true
+        Layout.leftMargin: 6
+        text: "面前は鳴いていないとき、副露等は鳴いたときの飜数です。"
+        size: Theme.fontSmall
+        quiet: true
+    }
+}
