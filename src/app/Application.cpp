@@ -3,6 +3,8 @@
 #include "app/screens/Compose.h"
 #include "platform/Platform.h"
 #include "scene/change/SceneChange.h"
+#include "shell/boot/MainManager.h"
+#include "store/saved/SettingManager.h"
 
 namespace app {
 namespace {
@@ -11,6 +13,8 @@ Application* current = nullptr;
 
 Application::Application(scene::SceneName firstScene) : runtime_(Compose) {
     current = this;
+    scene::DeviceorientationFixer::ReadSettingFrom(
+        [] { return static_cast<int>(store::SettingManager::GetOrientation()); });
     connect(&runtime_, &scene::Runtime::loaded, this, &Application::OnScreenLoaded);
     connect(&runtime_, &scene::Runtime::unloading, this, &Application::screenUnloading);
     runtime_.Load(firstScene);
@@ -37,6 +41,7 @@ void Application::OnScreenLoaded() {
     auto* screen = static_cast<Screen*>(runtime_.Screen());
     connect(screen->orientation, &scene::DeviceOrientationDetector::laidOut, this, &Application::FollowLayout);
     Q_EMIT screenLoaded(NameOf(runtime_.ActiveScene()), screen);
+    shell::MainManager::AfterScreenLoaded(runtime_.ActiveScene());
 }
 
 void Application::FollowLayout() {

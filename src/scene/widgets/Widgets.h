@@ -116,4 +116,16 @@ Q_SIGNALS:
     void chosen(int index);
 };
 
+/// A dialog with no logic of its own. Its close button switches it off; whoever holds it wires any other button.
+class Dialog : public scene::Object {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(SceneDialog)
+    SCENE_CHILD(scene::Button, closeButton)
+
+public:
+    Dialog() {
+        closeButton->OnClick([this] { SetActive(false); });
+    }
+};
+
 }  // namespace scene

@@ -1,0 +1,57 @@
+#include "client/reply/Codec.h"
+#include "client/user/User.h"
+#include "shell/boot/MainManager.h"
+#include "support/app/AppTest.h"
+
+namespace {
+
+using shell::MainManager;
+using Activation = MainManager::Activation;
+
+struct Boot : AppTest {
+    Boot() {
+        device.virtualHttp->intercept = [this](const platform::HttpRequest& request) {
+            auto response = std::make_shared<platform::HttpResponse>(true, 0, "no server");
+            if (serverUp && request.url.path().endsWith("User/Register")) {
+                client::UserJson reply;
+                reply.user.emplace().generateId = "abc";
+                *response = {true, 200, {}, client::Encode(std::optional(reply))};
+            }
+            return response;
+        };
+    }
+
+    auto Posts(const char* endpoint) const {
+        return std::ranges::count_if(device.virtualHttp->sent,
+                                     [&](const auto& request) { return request.url.path().endsWith(endpoint); });
+    }
+
+    bool serverUp = false;
+};
+
+TEST_F(Boot, EachLaunchTriesToRegisterUntilOneSucceedsAndThenLogsIn) {
+    Launch();
+    EXPECT_EQ(ActiveScene(), scene::SceneName::Title);
+    Open(scene::SceneName::Title);
+    EXPECT_EQ(MainManager::InitialActivation(), Activation::None);
+    EXPECT_EQ(Posts("User/Register"), 1);
+
+    serverUp = true;
+    Restart();
+    EXPECT_EQ(MainManager::InitialActivation(), Activation::Registered);
+    EXPECT_EQ(client::User::GenerateId(), "abc");
+
+    Restart();
+    EXPECT_EQ(MainManager::InitialActivation(), Activation::LoggedIn) << "though the login failed";
+    EXPECT_EQ(Posts("User/Register"), 2);
+    EXPECT_EQ(Posts("User/Login"), 1);
+}
+
+TEST_F(Boot, ALaunchOnAnotherScreenBootsAndReturnsThere) {
+    app.emplace(scene::SceneName::Setting);
+    FinishSceneChange();
+    EXPECT_EQ(ActiveScene(), scene::SceneName::Setting);
+    EXPECT_NE(MainManager::Instance(), nullptr);
+}
+
+}  // namespace
