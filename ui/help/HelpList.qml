@@ -28,7 +28,7 @@ ScrollArea {
                 required property HelpContentNode item
 
                 width: (root.columnWidth + grid.spacing) / grid.columns - grid.spacing
-                height: 54
+                height: 51
                 visible: row.item.active
                 model: row.item.button
                 text: row.item.title

@@ -52,31 +52,26 @@ ColumnLayout {
     FeltPanel {
         id: felt
 
+        readonly property real fold: App.portrait ? root.model.foldAt : root.model.widthInTiles
+        readonly property real rest: root.model.widthInTiles - felt.fold
+        readonly property real unit: Math.min(40, (felt.width - 24) / Math.max(felt.fold, felt.rest))
+        readonly property real rowHeight: felt.unit * 1.5 + 20
+
         Layout.fillWidth: true
-        implicitHeight: App.portrait ? 124 : 104
+        implicitHeight: App.portrait ? 192 : 116
 
-        Row {
-            id: hand
+        Repeater {
+            model: root.model.helpHaiNodeRootList
 
-            readonly property real gapScale: App.portrait ? 0.6 : 1
-            readonly property real gaps: root.model.totalPadding * hand.gapScale
-            readonly property real unit: Math.min(40, (felt.width - 24 - hand.gaps) / root.model.widthInTiles)
+            HelpHaiNodeRootView {
+                required property HelpHaiNodeRoot item
+                readonly property bool below: item.offset >= felt.fold
+                readonly property real row: felt.rest === 0 ? 0 : below ? 0.5 : -0.5
 
-            x: (felt.width - hand.unit * root.model.widthInTiles - hand.gaps) / 2
-            y: (felt.height - hand.height) / 2 + 6
-            height: hand.unit * 1.5
-
-            Repeater {
-                model: root.model.helpHaiNodeRootList
-
-                HelpHaiNodeRootView {
-                    required property HelpHaiNodeRoot item
-
-                    anchors.bottom: hand.bottom
-                    model: item
-                    leftPadding: item.padding * hand.gapScale
-                    tileWidth: hand.unit
-                }
+                x: felt.width / 2 + felt.unit * (item.offset - (below ? felt.fold + felt.rest / 2 : felt.fold / 2))
+                y: felt.height / 2 + felt.unit * 0.75 + 4 + row * felt.rowHeight - height
+                model: item
+                tileWidth: felt.unit
             }
         }
         BodyText {

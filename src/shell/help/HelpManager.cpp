@@ -33,7 +33,7 @@ void HelpContentNode::SetInfo(int entry, const QString& title, const QString& re
     SetTitle(title);
     SetReading(reading);
     SetGrand(badgeText.endsWith("役満"));
-    badge->SetText(badgeText);
+    badge->SetText(badgeText == "ダブル役満" ? "役満×2" : badgeText);
 }
 
 HelpManager::HelpManager() {

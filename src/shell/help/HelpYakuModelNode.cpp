@@ -7,6 +7,12 @@ namespace {
 
 constexpr double kStepSeconds = 0.001;
 constexpr double kSidewaysWidth = 4.0 / 3;
+constexpr double kGapWidth = 0.25;
+constexpr double kNarrowRowWidth = 10;
+
+double WidthOf(const HelpHaiModel& entry) {
+    return entry.IsGap() ? kGapWidth : entry.naki ? kSidewaysWidth : 1;
+}
 
 }  // namespace
 
@@ -15,10 +21,10 @@ void HelpHaiNode::Initialize(rules::IHai hai, bool reverse, bool ignoreHaiColor)
     Hai2D::Initialize(hai, reverse, ignoreHaiColor);
 }
 
-void HelpHaiNodeRoot::SetUp(std::span<const HelpHaiModel> entries, int padding) {
+void HelpHaiNodeRoot::SetUp(std::span<const HelpHaiModel> entries, double offset) {
     helpHaiNode->Clear();
     for (const HelpHaiModel& entry : entries) helpHaiNode->Add()->Initialize(entry.GetIHai(), entry.reverse, true);
-    SetPadding(padding);
+    SetOffset(offset);
 }
 
 void HelpYakuModelNode::SetInfo(const HelpYakuModel& model) {
@@ -34,7 +40,7 @@ void HelpYakuModelNode::NodeCreate(const std::vector<HelpHaiModel>& entries) {
     helpHaiNodeRootList->Clear();
     helpHaiModel = entries;
     i = 0;
-    padding = 0;
+    offset_ = 0;
     timeM = 0;
     Measure();
 }
@@ -45,15 +51,13 @@ void HelpYakuModelNode::Update() {
     if (timeM < kStepSeconds) return;
     timeM = 0;
 
-    if (helpHaiModel[i].IsGap()) {
-        ++i;
-        padding += kGapPadding;
-        return;
-    }
     const auto entries = ColumnAt(i);
-    HelpHaiNodeRoot* column = helpHaiNodeRootList->Add();
-    column->SetUp(entries, std::exchange(padding, 0));
-    column->SetWinning(IsWinningTile(i));
+    if (!entries[0].IsGap()) {
+        HelpHaiNodeRoot* column = helpHaiNodeRootList->Add();
+        column->SetUp(entries, offset_);
+        column->SetWinning(IsWinningTile(i));
+    }
+    offset_ += WidthOf(entries[0]);
     i += entries.size();
 }
 
@@ -71,15 +75,21 @@ bool HelpYakuModelNode::IsWinningTile(std::size_t index) const {
 }
 
 void HelpYakuModelNode::Measure() {
-    double width = 0;
-    int gaps = 0;
+    double offset = 0;
+    double width = 1;
+    std::vector<double> groupStarts;
     for (std::size_t index = 0; index < helpHaiModel.size(); index += ColumnAt(index).size()) {
-        const HelpHaiModel& entry = helpHaiModel[index];
-        if (!entry.IsGap()) width += entry.naki ? kSidewaysWidth : 1;
-        if (entry.IsGap() && index + 1 < helpHaiModel.size()) ++gaps;
+        offset += WidthOf(helpHaiModel[index]);
+        if (helpHaiModel[index].IsGap()) {
+            groupStarts.push_back(offset);
+        } else {
+            width = offset;
+        }
     }
-    SetWidthInTiles(std::max(width, 1.0));
-    SetTotalPadding(gaps * kGapPadding);
+    const auto offCentre = [&](double start) { return std::abs(start - width / 2); };
+    const bool folds = width > kNarrowRowWidth && !groupStarts.empty();
+    SetWidthInTiles(width);
+    SetFoldAt(folds ? std::min(width, std::ranges::min(groupStarts, {}, offCentre)) : width);
 }
 
 }  // namespace shell

@@ -23,11 +23,11 @@ class HelpHaiNodeRoot : public scene::Object {
     Q_OBJECT
     QML_ELEMENT
     SCENE_LIST(shell::HelpHaiNode, helpHaiNode)
-    SCENE_PROPERTY(int, padding, Padding)  ///< Before the column.
+    SCENE_PROPERTY(double, offset, Offset)  ///< From the left end of the example, in tile widths.
     SCENE_PROPERTY(bool, winning, Winning)
 
 public:
-    void SetUp(std::span<const HelpHaiModel> entries, int padding);
+    void SetUp(std::span<const HelpHaiModel> entries, double offset);
 };
 
 /// One yaku in detail. Its example is dealt a column a frame.
@@ -40,13 +40,12 @@ class HelpYakuModelNode : public scene::Object {
     SCENE_CHILD(scene::Label, furoInfo)
     SCENE_CHILD(scene::Label, des)
     SCENE_LIST(shell::HelpHaiNodeRoot, helpHaiNodeRootList)
-    /// The size of the finished example, so that its tiles keep their size and place while it is dealt.
+    /// The width of the finished example, so that its tiles keep their size and place while it is dealt.
     SCENE_PROPERTY(double, widthInTiles, WidthInTiles, 1)
-    SCENE_PROPERTY(int, totalPadding, TotalPadding)
+    /// Where a narrow screen starts a second row: at the group nearest the middle, or at the end for none.
+    SCENE_PROPERTY(double, foldAt, FoldAt, 1)
 
 public:
-    static constexpr int kGapPadding = 10;
-
     void SetInfo(const HelpYakuModel& model);
     void NodeCreate(const std::vector<HelpHaiModel>& entries);
     bool IsDealt() const { return i >= helpHaiModel.size(); }
@@ -61,7 +60,7 @@ private:
 
     std::vector<HelpHaiModel> helpHaiModel;
     std::size_t i = 0;
-    int padding = 0;
+    double offset_ = 0;
     double timeM = 0;
 };
 
