@@ -87,9 +87,9 @@ void HelpYakuModelNode::Measure() {
         }
     }
     const auto offCentre = [&](double start) { return std::abs(start - width / 2); };
-    const bool folds = width > kNarrowRowWidth && !groupStarts.empty();
+    const double middle = groupStarts.empty() ? width : std::ranges::min(groupStarts, {}, offCentre);
     SetWidthInTiles(width);
-    SetFoldAt(folds ? std::min(width, std::ranges::min(groupStarts, {}, offCentre)) : width);
+    SetFoldAt(width > kNarrowRowWidth && offCentre(middle) < width / 4 ? middle : width);
 }
 
 }  // namespace shell

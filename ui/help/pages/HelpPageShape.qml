@@ -23,7 +23,7 @@ ScrollArea {
         HelpLine {
             spacing: 12
 
-            HelpTiles { tiles: "345p"; text: "○ 順子"; tileWidth: 28 }
+            HelpTiles { tiles: "345p"; text: "順子"; tileWidth: 28 }
             HelpTiles { tiles: "891m"; text: "× 9と1"; tileWidth: 28 }
             HelpTiles { tiles: "123z"; text: "× 字牌"; tileWidth: 28 }
         }
@@ -35,8 +35,8 @@ ScrollArea {
         HelpLine {
             spacing: 12
 
-            HelpTiles { tiles: "777s"; text: "○ 刻子"; tileWidth: 28 }
-            HelpTiles { tiles: "666z"; text: "○ 刻子"; tileWidth: 28 }
+            HelpTiles { tiles: "777s"; text: "刻子"; tileWidth: 28 }
+            HelpTiles { tiles: "666z"; text: "刻子"; tileWidth: 28 }
             HelpTiles { tiles: "2m2p2s"; text: "× 種類が違う"; tileWidth: 28 }
         }
     }
