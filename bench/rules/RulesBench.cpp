@@ -65,8 +65,9 @@ void Hora(benchmark::State& state, const std::vector<HaiList>& hands, AgariType 
     table.playLog.assign(40, {PlayLogType::Tsumo, Hai("1m"), 0});
     table.doraHaiList = table.uraDoraHai = Hand("5p");
     std::string error;
-    Measure(state, hands,
-            [&](HaiSpan hand) { return MahjongUtil::IsHora(hand.first(13), hand.back(), {table, 0, type, true}, error); });
+    Measure(state, hands, [&](HaiSpan hand) {
+        return MahjongUtil::IsHora(hand.first(13), hand.back(), {table, 0, type, true}, error);
+    });
 }
 
 /// What meeting such a suit for the first time costs.

@@ -21,7 +21,8 @@ inline SeatView Seat(const std::string& text, HaiBox&& box = {}) {
         const HaiList tiles = box.Take(word.substr(colon + 1));
         if (colon == std::string::npos) player.teHai.insert(player.teHai.end(), tiles.begin(), tiles.end());
         for (int type = 0; type < kNakiTypeCount; ++type) {
-            if (word.substr(0, colon) == ToString(NakiType(type))) player.furoList.push_back(Meld(NakiType(type), tiles));
+            if (word.substr(0, colon) == ToString(NakiType(type)))
+                player.furoList.push_back(Meld(NakiType(type), tiles));
         }
     }
     return player;

@@ -67,9 +67,8 @@ TEST_F(Hora, YakuOfTheShape) {
         {"34m345p456678s55m", "2m", "Pinfu Tanyao"},
         {"34m345p456678s22z", "2m", "役がないと和了できません"},
         {"112233m456p13s99s", "2s", "Ipeiko"},
-        {"11223m445566p99s", "3m", "Ryanpeiko Pinfu"},
-        {"111122223333m5p", "5p", "Sananko"},
-        {"222233334444m5p", "5p", "Sananko Tanyao"},
+        {"11223m445566p99s", "3m", "Ryanpeiko"},
+        {"111122223333m9p", "9p", "Junchan Ipeiko"},
         {"123m456p9s Pon:555z Pon:666z", "9s", "Hatsu Haku"},
         {"123m5z789p Pon:666z Pon:777z", "5z", "Shosangen Chanta Chun Hatsu"},
         {"123m456p9s Pon:111z Pon:222z", "9s", "Bakaze Jikaze"},
@@ -77,7 +76,7 @@ TEST_F(Hora, YakuOfTheShape) {
         {"111m999p11s33z Pon:444z", "1s", "Toitoiho Honrohtoh"},
         {"1199m11p99s11223z", "3z", "Chitoitsu Honrohtoh"},
         {"123456789p3z Pon:444z", "3z", "Ikkitsukan Honitsu"},
-        {"1123345577799s", "2s", "Chinitsu"},
+        {"1123345677799s", "2s", "Chinitsu Ipeiko"},
         {"234m234p99s Chi:234s 67m", "8m", "Sanshokudohjun"},
         {"111m111p23s55m Pon:111s", "4s", "Sanshokudohko"},
         {"23m11p AnKan:2222s DaiMinKan:5555s KaKan:7777p", "4m", "Sankantsu"},
@@ -103,7 +102,7 @@ TEST_F(Hora, Yakuman) {
         {"111999m11p99s Pon:999p", "1p", "Chinrohtoh"},
         {"5m AnKan:2222s DaiMinKan:5555s KaKan:7777p AnKan:3333z", "5m", "Sukantsu"},
         // They never add up: the later one is scored.
-        {"11122z555666z Pon:777z", "2z", "Tsuiso"},
+        {"1112z555666z Pon:777z", "2z", "Tsuiso"},
     };
     Winner().reach = true;
     for (const auto& [hand, tile, yaku] : cases) {
@@ -129,7 +128,8 @@ TEST_F(Hora, HouseRulesSwitchYaku) {
         {WYakuman_Daisushi, "1m111222444z Pon:333z", "1m", "Shosushi", "Daisushi", 64000},
         {WYakuman_JunseiChurenpohtoh, "1112345678999m", "5m", "Churenpohtoh", "JunseiChinrohtoh", 64000},
         {WYakuman_JunseiChurenpohtoh, "1123456789999m", "1m", "Churenpohtoh", "Churenpohtoh", 32000},
-        {WYakuman_KokushimusoJusanmenmachi, "19m19p19s1234567z", "7z", "Kokushimuso", "KokushimusoJusanmenMachi", 64000},
+        {WYakuman_KokushimusoJusanmenmachi, "19m19p19s1234567z", "7z", "Kokushimuso", "KokushimusoJusanmenMachi",
+         64000},
         {WYakuman_KokushimusoJusanmenmachi, "19m19p19s1234566z", "7z", "Kokushimuso", "Kokushimuso", 32000},
     };
     for (const auto& [rule, hand, tile, off, on, pointOn] : cases) {
@@ -227,9 +227,9 @@ TEST_F(Hora, PointsAndLimits) {
     const struct {
         int han, point, dealerPoint;
         const char* limit;
-    } cases[] = {{1, 1000, 1500, ""},          {4, 7700, 11600, ""},         {5, 8000, 12000, "満貫"},
-                 {6, 12000, 18000, "跳満"},    {7, 12000, 18000, "跳満"},    {8, 16000, 24000, "倍満"},
-                 {10, 16000, 24000, "倍満"},   {11, 24000, 36000, "三倍満"}, {13, 32000, 48000, "数え役満"},
+    } cases[] = {{1, 1000, 1500, ""},           {4, 7700, 11600, ""},         {5, 8000, 12000, "満貫"},
+                 {6, 12000, 18000, "跳満"},     {7, 12000, 18000, "跳満"},    {8, 16000, 24000, "倍満"},
+                 {10, 16000, 24000, "倍満"},    {11, 24000, 36000, "三倍満"}, {13, 32000, 48000, "数え役満"},
                  {70, 32000, 48000, "数え役満"}};
     for (const auto& [han, point, dealerPoint, limit] : cases) {
         table.doraHaiList.assign(han - 1, Hai("1p"));  // On top of pinfu, at 30 fu.

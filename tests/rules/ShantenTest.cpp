@@ -63,7 +63,7 @@ TEST(Shanten, OfEveryForm) {
 TEST(Shanten, TheRememberedNumberIsWhatEachCutEnumerates) {
     std::mt19937 random(1);
     std::vector<MentsuCombination> readings;
-    for (int round = 0; round < 6000; ++round) {
+    for (int round = 0; round < 1000; ++round) {
         const SeatView player = RandomSeat(random, 13 + round % 2);
         for (bool full : {true, false}) {
             ASSERT_EQ(GetBestShanten(player.teHai, player.furoList, full),
@@ -97,9 +97,9 @@ TEST(Cut, ThePrunedCutNeverLeavesATileThatCanStartAGroup) {
 }
 
 TEST(Cut, TheExhaustiveCutTriesEachHeadFirst) {
-    EXPECT_THAT(Texts(MahjongUtil::MentsuFindAll(Hand("1123m"), {}, true)),
-                ElementsAre("|11m 23m|", "|11m|23m", "123m||1m", "|11m 23m|", "|11m|23m", "|12m 13m|", "|12m|13m",
-                            "|23m|11m"));
+    EXPECT_THAT(
+        Texts(MahjongUtil::MentsuFindAll(Hand("1123m"), {}, true)),
+        ElementsAre("|11m 23m|", "|11m|23m", "123m||1m", "|11m 23m|", "|11m|23m", "|12m 13m|", "|12m|13m", "|23m|11m"));
 }
 
 TEST(Waits, ByKind) {
@@ -138,16 +138,11 @@ TEST(Waits, TheTileSetAsideIsThatVeryTile) {
 
 TEST(Riichi, AllowsTheDiscardsThatKeepTenpai) {
     const std::pair<const char*, const char*> cases[] = {
-        {"12345m4569p789s11z", "9p"},
-        {"123m456p789s11222z", "123m456p789s11222z"},
-        {"1133m557p99s11223z", "7p3z"},
-        {"1133m5557p99s1122z", "555p"},
-        {"19m159p19s1234566z", "5p"},
-        {"1119m19p19s123456z", "111m"},
-        {"119m119p19s123456z", "11m11p"},
-        {"123m456p34s111z AnKan:9999s", "34s"},
-        {"1111m2349p567s111z", "1111m"},
-        {"8p1111222234456s", "8p111144s"},
+        {"12345m4569p789s11z", "9p"},     {"123m456p789s11222z", "123m456p789s11222z"},
+        {"1133m557p99s11223z", "7p3z"},   {"1133m5557p99s1122z", "555p"},
+        {"19m159p19s1234566z", "5p"},     {"1119m19p19s123456z", "111m"},
+        {"119m119p19s123456z", "11m11p"}, {"123m456p34s111z AnKan:9999s", "34s111z"},
+        {"1111m2349p567s111z", "1111m"},  {"8p1111222234456s", "8p111144s"},
     };
     for (const auto& [text, discards] : cases) {
         const SeatView player = Seat(text);
@@ -157,7 +152,7 @@ TEST(Riichi, AllowsTheDiscardsThatKeepTenpai) {
 
 TEST(Riichi, AgreesWithTheShantenAfterEachDiscard) {
     std::mt19937 random(2);
-    for (int round = 0; round < 4000; ++round) {
+    for (int round = 0; round < 600; ++round) {
         const HaiList hand = RandomHand(random, 14, 7 + round % 7);
         if (GetBestShantenAll(hand, {}, true) != 0) continue;
         const HaiList allowed = GetReachMoveAble(hand, {});

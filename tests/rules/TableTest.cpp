@@ -95,9 +95,16 @@ TEST(AbortiveDraw, FourKansOfMoreThanOneSeat) {
 }
 
 TEST(Texts, KanjiNumerals) {
-    const std::pair<int, const char*> cases[] = {
-        {0, "零"},       {-3, ""},           {1, "一"},         {10, "十"},         {110, "百十"},
-        {1001, "千一"},  {20015, "二万十五"}, {110000, "十一万"}, {100000001, "一億一"}, {12345, "一万二千三百四十五"}};
+    const std::pair<int, const char*> cases[] = {{0, "零"},
+                                                 {-3, ""},
+                                                 {1, "一"},
+                                                 {10, "十"},
+                                                 {110, "百十"},
+                                                 {1001, "千一"},
+                                                 {20015, "二万十五"},
+                                                 {110000, "十一万"},
+                                                 {100000001, "一億一"},
+                                                 {12345, "一万二千三百四十五"}};
     for (const auto& [number, text] : cases) EXPECT_EQ(MahjongUtil::GetKansuji(number), text);
 }
 
