@@ -194,10 +194,11 @@ TEST_F(Thinking, TheGuessFearsMiddleTilesAndTrustsDiscards) {
     EXPECT_EQ(danger[Hai("4s").Id()], 0);
     EXPECT_EQ(danger[Hai("3z").Id()], 0);
     EXPECT_GT(danger[Hai("6m").Id()], 2 * danger[Hai("4z").Id()]);
-    EXPECT_GT(danger[Hai("9s").Id()], 2 * danger[Hai("1s").Id()]);  // No two-sided wait on 1s and 4s can win.
 
     table.settings[SettingType::FuritenAgari] = kRuleOn;
-    EXPECT_GT(Guess()[Hai("4s").Id()], 0);
+    const IdCount withoutFuriten = Guess();
+    EXPECT_GT(withoutFuriten[Hai("4s").Id()], 0);
+    EXPECT_GT(withoutFuriten[Hai("1s").Id()], 1.5 * danger[Hai("1s").Id()]) << "the wait on 1s and 4s is dropped whole";
 }
 
 TEST_F(Thinking, TheGuessBuildsNoHandThatTheUnseenTilesCannotMake) {
