@@ -1,0 +1,73 @@
+// The ways out of the table screen.
+
+#include "round/table/MahjongManager.h"
+#include "scene/change/SceneChange.h"
+
+namespace game {
+namespace {
+
+using scene::SceneName;
+
+constexpr int kYakuVideoTab = 3;
+
+void Leave(SceneName screen) {
+    ReproductionManager::CreateRecordData();
+    scene::SceneChange::FadeIn(screen);
+}
+
+}  // namespace
+
+void MahjongManager::Retry() {
+    // A record holds one hand: there is no wall to deal another from.
+    if (IsReplay()) return;
+    RestartHalfway();
+    State().RestartHalfwayMode = false;
+    State().stagedHand.reset();
+    DeleteRestartData();
+    scene::SceneChange::FadeIn(SceneName::Game);
+}
+
+void MahjongManager::IniRetry() {
+    Initialize();
+    ReproductionManager::SetMode(ReproductionManageType::Record);
+    Retry();
+}
+
+void MahjongManager::Title() {
+    Leave(SceneName::Title);
+}
+
+void MahjongManager::Record() {
+    Leave(SceneName::Record);
+}
+
+void MahjongManager::Setting() {
+    Leave(SceneName::Setting);
+}
+
+void MahjongManager::Tv() {
+    Leave(SceneName::TV);
+}
+
+void MahjongManager::GetsureiKaiReturn() {
+    Leave(SceneName::GetsureiKai);
+}
+
+void MahjongManager::ForceGetsureiKaiReturn() {
+    GetsureiKaiReturn();
+}
+
+void MahjongManager::DailyReturn() {
+    Leave(SceneName::Ikkyokusen);
+}
+
+void MahjongManager::Commentary() {
+    scene::SceneChange::FadeIn(SceneName::Commentary);
+}
+
+void MahjongManager::CommentaryTv() {
+    roles.setHelpTab(kYakuVideoTab);
+    Commentary();
+}
+
+}  // namespace game
