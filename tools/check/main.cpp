@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <iostream>
 #include <string_view>
 
@@ -16,11 +17,15 @@ constexpr Verb kVerbs[] = {
     {"shanten", check::Shanten, R"(reads {"hand","melds"} and answers {"shanten"})"},
     {"score", check::Score,
      R"(reads {"hand","melds","win","tsumo","seat","round","dora","ura","flags"} and answers {"point","han","fu","yaku"})"},
+    {"play", check::Play,
+     R"(--games N --seed S [--random-rules]: four computers play; prints each hand's "record", and its points "before" and "after")"},
+    {"replay", check::Replay, R"(reads {"record"} and answers {"after","depositAfter"} or {"error"})"},
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const QCoreApplication application(argc, argv);
     QStringList arguments;
     for (int index = 2; index < argc; ++index) arguments << QString::fromLocal8Bit(argv[index]);
     for (const Verb& verb : kVerbs) {
