@@ -60,7 +60,8 @@ int Play(const QStringList& arguments) {
     for (int game = 0; game < games; ++game) {
         if (parser.isSet("random-rules")) game::BareTable::RandomizeRules();
         if (bare.PlayGame([game] { PrintHand(game); })) continue;
-        std::cerr << "the table is stuck: " << game::ReproductionManager::Data().GetStringFormat().toStdString() << '\n';
+        std::cerr << "the table is stuck: " << game::ReproductionManager::Data().GetStringFormat().toStdString()
+                  << '\n';
         return 1;
     }
     return 0;

@@ -19,7 +19,8 @@ struct Speed {
     const char* caption;
 };
 
-constexpr std::array<Speed, 3> timeIntervalParams = {{{0.035f, "速度\n高速"}, {0.1f, "速度\n中速"}, {0.35f, "速度\n低速"}}};
+constexpr std::array<Speed, 3> timeIntervalParams = {
+    {{0.035f, "速度\n高速"}, {0.1f, "速度\n中速"}, {0.35f, "速度\n低速"}}};
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "round/Text.h"
 #include "round/result/Statistics.h"
 #include "round/table/MahjongManager.h"
+#include "rules/shanten/MentsuCombination.h"
 #include "store/media/SoundManager.h"
 #include "store/media/SpriteManager.h"
 #include "store/records/RecordData.h"
@@ -32,7 +33,8 @@ void MahjongManager::TochuRyukyoku(RyukyokuType ryukyokuType) {
     if (ending_ || (ryukyokuType != RyukyokuType::KyushuKyuhai && !RecordEndsHere())) return;
     ending_ = true;
     const QString word = ToText(rules::SpecialRyukyokuUtil::RyukyokuSpriteStrings.at(static_cast<int>(ryukyokuType)));
-    roles.presenter->Announce(word, *currentPlayer_, [this, ryukyokuType] { Ryukyoku(ryukyokuType); }, std::nullopt);
+    roles.presenter->Announce(
+        word, *currentPlayer_, [this, ryukyokuType] { Ryukyoku(ryukyokuType); }, std::nullopt);
 }
 
 void MahjongManager::Ryukyoku(RyukyokuType ryukyokuType) {

@@ -77,7 +77,8 @@ void MahjongManager::OfferWayOn() {
 }
 
 void MahjongManager::OfferInterstitial() {
-    if (roles.adverts->AdStartJudgment(static_cast<int>(State().Ba), State().Kyoku)) roles.adverts->ShowResultInterstitial();
+    if (roles.adverts->AdStartJudgment(static_cast<int>(State().Ba), State().Kyoku))
+        roles.adverts->ShowResultInterstitial();
 }
 
 void MahjongManager::CloseHand() {

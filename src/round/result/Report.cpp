@@ -38,7 +38,8 @@ void MahjongManager::KyokuEndRecord() {
     GameState& state = State();
     const bool live = !ReproductionManager::IsPlay();
     if (live) {
-        const auto firstReach = std::ranges::find(state.PlayLog, rules::PlayLogType::Reach, &rules::PlayLog::playLogType);
+        const auto firstReach =
+            std::ranges::find(state.PlayLog, rules::PlayLogType::Reach, &rules::PlayLog::playLogType);
         Statistics::CountHand(User(), firstReach != state.PlayLog.end() && firstReach->player == User().Index());
         state.SaveReachCount += User().IsReached();
         ++state.KyokuBattleCount;

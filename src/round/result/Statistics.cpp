@@ -75,7 +75,8 @@ void CountHanLine(const rules::HanType& line) {
     }
 }
 
-void CountEvent(void (*update)(store::EventRecordType, int, int), int eventId, const EventResult& result, int totalTensu) {
+void CountEvent(void (*update)(store::EventRecordType, int, int), int eventId, const EventResult& result,
+                int totalTensu) {
     using Type = store::EventRecordType;
     update(Type::rank, eventId, result.rank - rules::kSeatCount);
     update(Type::horaCount, eventId, result.hora);
@@ -124,7 +125,8 @@ void CountDealIn(const PlayerBase& user, std::span<PlayerBase* const> winners, i
     UpdateKey(userHoujuKyokuCount);
     UpdateKey(userHoujuPointSum, -change);
     UpdateKey(userHoujuJunmokuSum, turn);
-    const auto size = std::ranges::find_if(kPointClasses, [&](const PointClass& each) { return -change >= each.least; });
+    const auto size =
+        std::ranges::find_if(kPointClasses, [&](const PointClass& each) { return -change >= each.least; });
     if (size != kPointClasses.end()) UpdateKey(size->dealtIn);
     CountIf(user.IsReached(), userHoujuIsReach);
     CountIf(!user.IsMenzen(), userHoujuIsFuro);

@@ -4,6 +4,7 @@
 
 #include "round/result/Statistics.h"
 #include "round/table/MahjongManager.h"
+#include "rules/shanten/MentsuCombination.h"
 #include "store/records/RecordData.h"
 
 namespace game {
@@ -78,7 +79,7 @@ void MahjongManager::BookWin(AgariType agariType, const SeatList& winnerList, ru
 }
 
 void MahjongManager::ShowWinResults(const SeatList& winnerList, const WinPayments& payments) {
-    for (int index = 0; PlayerBase* winner : winnerList) {
+    for (int index = 0; PlayerBase * winner : winnerList) {
         const int seat = winner->Index();
         roles.presenter->SetWinResult(index++, *winner, payments.pointChenge[seat], payments.tsumibouPlus[seat],
                                       payments.kyotakuPlus[seat]);

@@ -136,7 +136,8 @@ private:
                 const HaiList& hand = hands_[seat];
                 const HaiList all = rules::HaiUtility::With(hand, hai);
                 const bool mayChi = seat == (turn_ + 1) % rules::kSeatCount;
-                const bool calls = CountKind(hand, hai.Id()) >= 2 || (mayChi && !rules::Shuntsu::FindAll(hand, hai).empty());
+                const bool calls =
+                    CountKind(hand, hai.Id()) >= 2 || (mayChi && !rules::Shuntsu::FindAll(hand, hai).empty());
                 if (calls) cost += seat == 0 ? 10 : 1;
                 if (rules::ShantenUtil::GetBestShantenAll(all, melds_[seat], true) < 0) cost += 100;
             }

@@ -40,9 +40,11 @@ scene::Routine StagedSeat::DahaiSelectThink() {
     if (const ReproductionAction* cue = Cue(thisTurnReach)) {
         // The very tile if the seat holds it, or else its like.
         const rules::HaiList tehai = GetAllTeHai();
-        auto found = std::ranges::find_if(tehai, [&](IHai hai) { return cue->haiOriginalIDList == std::vector{hai.OriginalID()}; });
+        auto found = std::ranges::find_if(
+            tehai, [&](IHai hai) { return cue->haiOriginalIDList == std::vector{hai.OriginalID()}; });
         if (found == tehai.end()) {
-            found = std::ranges::find_if(tehai, [&](IHai hai) { return Looks(cue->haiOriginalIDList) == Looks({hai.OriginalID()}); });
+            found = std::ranges::find_if(
+                tehai, [&](IHai hai) { return Looks(cue->haiOriginalIDList) == Looks({hai.OriginalID()}); });
         }
         if (cue->Is(Index(), ReproductionActionType::Dahai) && found != tehai.end() && !found->IsFixed()) {
             _daHai = *found;
@@ -55,7 +57,8 @@ scene::Routine StagedSeat::DahaiSelectThink() {
 void StagedSeat::ChooseOffer(IHai hai, std::function<void(NakiType)> answer) {
     const ReproductionAction* cue = Cue();
     if (!cue) return TestAI::ChooseOffer(hai, std::move(answer));
-    const auto offer = std::ranges::find_if(nakiType, [&](NakiType type) { return cue->Is(Index(), ToActionType(type)); });
+    const auto offer =
+        std::ranges::find_if(nakiType, [&](NakiType type) { return cue->Is(Index(), ToActionType(type)); });
     answer(offer == nakiType.end() ? NakiType::NakiPass : *offer);
 }
 

@@ -37,9 +37,10 @@ void PlayerBase::JudgeAgariDome(std::function<void(bool)> finish) {
 }
 
 void PlayerBase::Answer(NakiType type) {
-    static constexpr std::array nakiActions = {
-        &PlayerBase::NakiPass, &PlayerBase::Chi,   &PlayerBase::Pon,        &PlayerBase::Ankan, &PlayerBase::DaiMinKan,
-        &PlayerBase::Kakan,    &PlayerBase::Reach, &PlayerBase::TsumoAgari, &PlayerBase::Ron,   &PlayerBase::KyushuKyuHai};
+    static constexpr std::array nakiActions = {&PlayerBase::NakiPass,    &PlayerBase::Chi,        &PlayerBase::Pon,
+                                               &PlayerBase::Ankan,       &PlayerBase::DaiMinKan,  &PlayerBase::Kakan,
+                                               &PlayerBase::Reach,       &PlayerBase::TsumoAgari, &PlayerBase::Ron,
+                                               &PlayerBase::KyushuKyuHai};
     (this->*nakiActions.at(static_cast<int>(type)))();
 }
 
@@ -103,7 +104,8 @@ void PlayerBase::Kakan() {
     const HaiList held = With(Hand(), nakiParam.value().Hai);
     MentsuList candidates;
     for (const IMentsu& pon : Melds()) {
-        const auto fourth = std::ranges::find_if(held, [&](IHai hai) { return !hai.IsFixed() && pon.HoldsKind(hai.Id()); });
+        const auto fourth =
+            std::ranges::find_if(held, [&](IHai hai) { return !hai.IsFixed() && pon.HoldsKind(hai.Id()); });
         if (!pon.Is<rules::Kotsu>() || fourth == held.end()) continue;
         const auto& three = pon.HaiList();
         candidates.push_back(rules::Kantsu(three[0], three[1], three[2], *fourth, pon.IsOpen()));
@@ -116,7 +118,8 @@ void PlayerBase::Kakan() {
 
 void PlayerBase::Ankan() {
     const IHai drawn = nakiParam.value().Hai;
-    const MentsuList candidates = _reach ? rules::Kantsu::Find(Hand(), drawn) : rules::Kantsu::Find(With(Hand(), drawn));
+    const MentsuList candidates =
+        _reach ? rules::Kantsu::Find(Hand(), drawn) : rules::Kantsu::Find(With(Hand(), drawn));
     MentsuSelection(candidates, *nakiParam, NakiType::AnKan, [this](const IMentsu& chosen) {
         nakiParam->SetFuro(chosen);
         nakiParam->Complete();

@@ -184,7 +184,8 @@ MentsuList PlayerBase::IsChiKuikaeFilter(IHai hai, MentsuList mentsuList) const 
     const HaiList hand = Hand();
     std::erase_if(mentsuList, [&](const IMentsu& run) {
         const std::vector<int> barred = GetKuikaeFixHaiIds(hai, run);
-        return std::ranges::all_of(hand, [&](IHai held) { return run.Holds(held) || std::ranges::count(barred, held.Id()); });
+        return std::ranges::all_of(hand,
+                                   [&](IHai held) { return run.Holds(held) || std::ranges::count(barred, held.Id()); });
     });
     return mentsuList;
 }

@@ -29,7 +29,8 @@ bool PlayerBase::FollowsRecord() {
 scene::Routine PlayerBase::PeproductionJudgeWait(Action finish, bool wait, int dif) {
     const GameState& state = MahjongManager::State();
     if (wait && state.TimeInterval > 0) co_await scene::RealSeconds(state.TimeInterval);
-    while (state.TutorialMode && mahjongManager.roles.tutorial->FlowWait(ReproductionManager::Data().NowIndex() - dif)) {
+    while (state.TutorialMode &&
+           mahjongManager.roles.tutorial->FlowWait(ReproductionManager::Data().NowIndex() - dif)) {
         co_await scene::NextFrame();
     }
     if (finish && !mahjongManager.IsEnding()) finish();
@@ -45,7 +46,8 @@ std::optional<IHai> PlayerBase::IsReproductionDahaiJudage() {
     const int at = record.NowIndex() + declares;
     // A tutorial may leave the riichi button to the user, who has yet to press it.
     const bool reachFits = declares == thisTurnReach || MahjongManager::State().TutorialMode;
-    if (ReproductionManager::IsPlay() && reachFits && isOwn(at, Type::Dahai) && !actions[at].haiOriginalIDList.empty()) {
+    if (ReproductionManager::IsPlay() && reachFits && isOwn(at, Type::Dahai) &&
+        !actions[at].haiOriginalIDList.empty()) {
         for (const IHai hai : GetAllTeHai()) {
             if (hai.OriginalID() != actions[at].haiOriginalIDList.front()) continue;
             record.recordReproductionIndex = at + 1;
@@ -59,7 +61,8 @@ std::optional<IHai> PlayerBase::IsReproductionDahaiJudage() {
 NakiType PlayerBase::IsReproductionNakiJudge(IHai hai, const Offers& offers) const {
     const ReproductionAction* next = ReproductionManager::NextAction();
     if (!next) return NakiType::NakiPass;
-    const auto offer = std::ranges::find_if(offers, [&](NakiType type) { return next->Is(index_, ToActionType(type)); });
+    const auto offer =
+        std::ranges::find_if(offers, [&](NakiType type) { return next->Is(index_, ToActionType(type)); });
     if (offer == offers.end()) return NakiType::NakiPass;
 
     rules::HaiList usable = rules::IsCall(*offer) ? Hand() : rules::HaiList();

@@ -129,9 +129,8 @@ scene::Routine TestAI::DahaiSelectThink() {
         if (forced) _daHai = forced;
     } else {
         const int nowShanten = rules::ShantenUtil::GetBestShantenAll(tehai, Melds(), true);
-        const auto threats = std::ranges::count_if(mahjongManager.AllPlayer(), [this](const PlayerBase* seat) {
-            return seat != this && seat->IsReached();
-        });
+        const auto threats = std::ranges::count_if(
+            mahjongManager.AllPlayer(), [this](const PlayerBase* seat) { return seat != this && seat->IsReached(); });
         ori = ori || !MahjongAI::IsStateHora(nowShanten, static_cast<int>(threats));
         scene::Routine thinking = ori ? Fold() : Attack(nowShanten);
         co_await thinking;
@@ -147,28 +146,31 @@ scene::Routine TestAI::DahaiSelectThink() {
 scene::Routine TestAI::Fold() {
     return MahjongAI::MentsuModelGuess(mahjongManager.View(), Index(), MahjongAI::kFoldSimulations,
                                        [this](const rules::IdCount& danger) {
-        const rules::HaiList tehai = GetAllTeHai();
-        switch (aIParameters->kikenHaiSearch) {
-            case kEveryTile: _daHai = SafestTile(tehai, danger, 1); break;
-            case kEveryOtherTile: _daHai = SafestTile(tehai, danger, 2); break;
-            case kAnyTile: _daHai = RandomTile(tehai); break;
-            default: _daHai = tehai.front();
-        }
-    });
+                                           const rules::HaiList tehai = GetAllTeHai();
+                                           switch (aIParameters->kikenHaiSearch) {
+                                               case kEveryTile: _daHai = SafestTile(tehai, danger, 1); break;
+                                               case kEveryOtherTile: _daHai = SafestTile(tehai, danger, 2); break;
+                                               case kAnyTile: _daHai = RandomTile(tehai); break;
+                                               default: _daHai = tehai.front();
+                                           }
+                                       });
 }
 
 scene::Routine TestAI::Attack(int nowShanten) {
-    return MahjongAI::DahaiThink(mahjongManager.View(), Index(), nowShanten, Drawn(), IsMenzen(),
-                                 [this](MahjongAI::DahaiThinkResults results) {
-        if (results.empty()) {
-            platform::Log("打牌が見つからないのでランダムに打つよ");
-            _daHai = RandomTile(GetAllTeHai());
-            return;
-        }
-        std::ranges::stable_sort(results, [](const auto& a, const auto& b) { return DahaiThinkResult::Sort(a, b) < 0; });
-        const auto rank = [&](int value) { return std::min(value, static_cast<int>(results.size()) - 1); };
-        _daHai = results[platform::Rng().Range(rank(aIParameters->dahaiBestValue), rank(aIParameters->dahaiBadValue))].hai;
-    });
+    return MahjongAI::DahaiThink(
+        mahjongManager.View(), Index(), nowShanten, Drawn(), IsMenzen(), [this](MahjongAI::DahaiThinkResults results) {
+            if (results.empty()) {
+                platform::Log("打牌が見つからないのでランダムに打つよ");
+                _daHai = RandomTile(GetAllTeHai());
+                return;
+            }
+            std::ranges::stable_sort(results,
+                                     [](const auto& a, const auto& b) { return DahaiThinkResult::Sort(a, b) < 0; });
+            const auto rank = [&](int value) { return std::min(value, static_cast<int>(results.size()) - 1); };
+            _daHai =
+                results[platform::Rng().Range(rank(aIParameters->dahaiBestValue), rank(aIParameters->dahaiBadValue))]
+                    .hai;
+        });
 }
 
 }  // namespace game

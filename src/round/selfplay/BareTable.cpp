@@ -61,7 +61,8 @@ void BareTable::OpenTable() {
 
 bool BareTable::FinishHand() {
     const MahjongManager& table = Table();
-    return RunUntil([&] { return table.kyokuEnd || !table.ReplayFault().isEmpty(); }, kLongestHandSeconds) && table.kyokuEnd;
+    return RunUntil([&] { return table.kyokuEnd || !table.ReplayFault().isEmpty(); }, kLongestHandSeconds) &&
+           table.kyokuEnd;
 }
 
 bool BareTable::PlayGame(const std::function<void()>& afterHand) {

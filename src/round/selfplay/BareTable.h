@@ -5,8 +5,8 @@
 
 namespace game {
 
-/// A run of its own, on a virtual device, that holds the round engine and nothing else: for tools, tests and benchmarks.
-/// A computer player takes the user's seat unless `makeUser` is set.
+/// A run of its own, on a virtual device, that holds the round engine and nothing else: for tools, tests and
+/// benchmarks. A computer player takes the user's seat unless `makeUser` is set.
 class BareTable : public scene::Simulation {
 public:
     explicit BareTable(std::uint32_t seed = 1);

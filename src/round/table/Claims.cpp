@@ -99,7 +99,8 @@ scene::Routine MahjongManager::Ron(PlayerBase& player, IHai last) {
             continue;
         }
         winners.push_back(seat);
-        ReproductionManager::RecordReproductionAction({player.Index(), ReproductionActionType::Ron, {last.OriginalID()}});
+        ReproductionManager::RecordReproductionAction(
+            {player.Index(), ReproductionActionType::Ron, {last.OriginalID()}});
         store::SoundManager::PlaySe(store::Sound::Name::win1);
         co_await Announce("ron", *seat, last);
         co_await scene::RealSeconds(State().TimeInterval);

@@ -115,14 +115,15 @@ void MahjongManager::ForceStartHand(int seat) {
 
 void MahjongManager::RecordDeal() {
     const GameState& state = State();
-    ReproductionManager::Data() = {.ba = state.Ba,
-                                   .kyoku = state.Kyoku,
-                                   .honba = state.Honba,
-                                   .kyotakuPoint = state.KyotakuPoint,
-                                   .startUserBa = static_cast<int>(User().Fan()),
-                                   .extraLastBa = state.extraLastBa,
-                                   .playerPoint = state.PlayerPoint,
-                                   .settingValues = {state.SettingVaules.bySlot.begin(), state.SettingVaules.bySlot.end()}};
+    ReproductionManager::Data() = {
+        .ba = state.Ba,
+        .kyoku = state.Kyoku,
+        .honba = state.Honba,
+        .kyotakuPoint = state.KyotakuPoint,
+        .startUserBa = static_cast<int>(User().Fan()),
+        .extraLastBa = state.extraLastBa,
+        .playerPoint = state.PlayerPoint,
+        .settingValues = {state.SettingVaules.bySlot.begin(), state.SettingVaules.bySlot.end()}};
     ReproductionManager::RecordStartYamaHai(_yama);
 }
 

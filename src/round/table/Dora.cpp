@@ -39,7 +39,8 @@ QString MahjongManager::GetHaiSprite(IHai hai) {
 
 void MahjongManager::ResetDora() {
     GameState& state = State();
-    for (auto* list : {&state.doraHyoujiHaiList, &state.doraHaiList, &state.uraDoraHyoujiHai, &state.uraDoraHai}) list->clear();
+    for (auto* list : {&state.doraHyoujiHaiList, &state.doraHaiList, &state.uraDoraHyoujiHai, &state.uraDoraHai})
+        list->clear();
     tiles::WatchDora(&state.doraHaiList);
     DoraPrintUpdate();
 }

@@ -30,7 +30,8 @@ rules::RuleValues EventRules(std::initializer_list<SettingType> alsoOn) {
     rules::RuleValues values;
     values[SettingType::BattleType] = 1;
     values[SettingType::DefaultHavePoint] = 27000;
-    for (const auto rule : {SettingType::OyaNagare, SettingType::Kuitan, SettingType::Uradora}) values[rule] = rules::kRuleOn;
+    for (const auto rule : {SettingType::OyaNagare, SettingType::Kuitan, SettingType::Uradora})
+        values[rule] = rules::kRuleOn;
     for (const auto rule : alsoOn) values[rule] = rules::kRuleOn;
     return values;
 }
@@ -51,10 +52,10 @@ void MahjongManager::InitializeGetsureiKai() {
 }
 
 void MahjongManager::InitializeDailyMode() {
-    StartLiveGame(EventRules({SettingType::Player1_CPULevel, SettingType::Player2_CPULevel,
-                              SettingType::Player3_CPULevel, SettingType::WYakuman_SuankoTanki,
-                              SettingType::WYakuman_Daisushi, SettingType::WYakuman_JunseiChurenpohtoh,
-                              SettingType::WYakuman_KokushimusoJusanmenmachi}));
+    StartLiveGame(
+        EventRules({SettingType::Player1_CPULevel, SettingType::Player2_CPULevel, SettingType::Player3_CPULevel,
+                    SettingType::WYakuman_SuankoTanki, SettingType::WYakuman_Daisushi,
+                    SettingType::WYakuman_JunseiChurenpohtoh, SettingType::WYakuman_KokushimusoJusanmenmachi}));
     State().DailyGameMode = true;
 }
 

@@ -31,8 +31,11 @@ void MahjongManager::StopReplay(const QString& fault) {
 void MahjongManager::ReproductionNakiCheck(const rules::IMentsu& mentsu, const PlayerBase& player) {
     const ReproductionAction* next = ReproductionManager::NextAction();
     if (!next) return;
-    const auto isInMeld = [&](int id) { return std::ranges::count(mentsu.HaiList(), id, &rules::IHai::OriginalID) > 0; };
-    if (next->Is(player.Index(), ToActionType(mentsu.NakiType())) && std::ranges::all_of(next->haiOriginalIDList, isInMeld)) {
+    const auto isInMeld = [&](int id) {
+        return std::ranges::count(mentsu.HaiList(), id, &rules::IHai::OriginalID) > 0;
+    };
+    if (next->Is(player.Index(), ToActionType(mentsu.NakiType())) &&
+        std::ranges::all_of(next->haiOriginalIDList, isInMeld)) {
         ReproductionManager::Data().ToNext();
     } else {
         ReproductionError(ToText(ToString(mentsu.NakiType())) + "だめだったよお");

@@ -77,7 +77,8 @@ void MahjongManager::SeatPlayers() {
         seat->aIParameters = &AIParameterTable::GetAIParaMeters(std::clamp(state.SettingVaules.bySlot[slot], 0, 2));
         seat->SetPlayerName(seat->aIParameters->name);
     }
-    User().SetPlayerName(GetGameUserName(IsReplay() ? ReproductionManager::Data().userName : store::SaveData::UserName()));
+    User().SetPlayerName(
+        GetGameUserName(IsReplay() ? ReproductionManager::Data().userName : store::SaveData::UserName()));
 }
 
 void MahjongManager::Update() {

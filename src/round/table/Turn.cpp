@@ -41,7 +41,10 @@ std::ptrdiff_t MahjongManager::DrawPosition() {
 
     if (const ReproductionAction* next = ReproductionManager::NextAction()) {
         if (!next->Is(seat, ReproductionActionType::Tsumo)) {
-            ReproductionError(QString("ツモ失敗ああ%1  != 9 %2 != %3").arg(static_cast<int>(next->actionType)).arg(seat).arg(next->playerIndex));
+            ReproductionError(QString("ツモ失敗ああ%1  != 9 %2 != %3")
+                                  .arg(static_cast<int>(next->actionType))
+                                  .arg(seat)
+                                  .arg(next->playerIndex));
             return 0;
         }
         const int id = next->haiOriginalIDList.at(0);
@@ -78,7 +81,8 @@ scene::Routine MahjongManager::WinByTsumo(IHai drawn) {
     PlayerBase& seat = *currentPlayer_;
     ending_ = true;
     Log(PlayLogType::TsumoAgari, drawn, seat);
-    ReproductionManager::RecordReproductionAction({seat.Index(), ReproductionActionType::TsumoAgari, {drawn.OriginalID()}});
+    ReproductionManager::RecordReproductionAction(
+        {seat.Index(), ReproductionActionType::TsumoAgari, {drawn.OriginalID()}});
     store::SoundManager::PlaySe(store::Sound::Name::win1);
     co_await Announce("tsumo", seat, std::nullopt);
     Hora(rules::AgariType::Tsumo, {&seat}, drawn);
