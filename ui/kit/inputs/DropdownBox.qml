@@ -44,40 +44,36 @@ T.AbstractButton {
     }
 
     // On the canvas, not in a Popup: above every clip, and scaled like everything else.
-    Loader {
+    InputBlocker {
+        id: sheet
+
+        readonly property point origin: root.open ? root.mapToItem(Theme.canvas, 0, root.height + 2) : Qt.point(0, 0)
+
         parent: Theme.canvas
-        anchors.fill: parent
         z: 1000
-        active: root.open
-        sourceComponent: InputBlocker {
-            id: sheet
+        visible: root.open
+        onClicked: root.open = false
 
-            readonly property point origin: root.mapToItem(Theme.canvas, 0, root.height + 2)
+        Panel {
+            x: sheet.origin.x
+            y: Math.min(sheet.origin.y, sheet.height - height - Theme.gap)
+            width: root.width
+            height: Math.min(root.options.length, 6.5) * Theme.touch + 8
+            border.color: Theme.goldLine
 
-            onClicked: root.open = false
+            ScrollList {
+                anchors.fill: parent
+                anchors.margins: 4
+                spacing: 0
+                model: root.open ? root.options : []
+                delegate: TabItem {
+                    required property int index
+                    required property string modelData
 
-            Panel {
-                x: sheet.origin.x
-                y: Math.min(sheet.origin.y, sheet.height - height - Theme.gap)
-                width: root.width
-                height: Math.min(root.options.length, 6.5) * Theme.touch + 8
-                border.color: Theme.goldLine
-
-                ScrollList {
-                    anchors.fill: parent
-                    anchors.margins: 4
-                    spacing: 0
-                    model: root.options
-                    currentIndex: root.value
-                    delegate: TabItem {
-                        required property int index
-                        required property string modelData
-
-                        width: root.width - 8
-                        text: modelData
-                        on: index === root.value
-                        onClicked: root.chosen(index)
-                    }
+                    width: root.width - 8
+                    text: modelData
+                    on: index === root.value
+                    onClicked: root.chosen(index)
                 }
             }
         }
