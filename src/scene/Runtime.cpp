@@ -155,6 +155,8 @@ void Runtime::Bury(Object& object) {
 
 // A screen that is about to be replaced hears this too: it may hold a game that must not be lost.
 void Runtime::Notify(const std::function<void(Object&)>& notice) {
+    // The screen that is leaving no longer speaks for the app: a game that was just started must be there to be saved.
+    if (pendingLoad_) LoadPendingScreen();
     std::vector<Object*> live;
     CollectLive(*kept_, live);
     if (screen_) CollectLive(*screen_, live);

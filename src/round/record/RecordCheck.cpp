@@ -59,6 +59,14 @@ rules::RuleValues ReproductionKyokuData::Rules() const {
     return values;
 }
 
+int ReproductionKyokuData::GetPaifuUserRank() const {
+    const auto standing = [this](int seat) {
+        return std::pair(-playerPoint[seat], (startUserBa + kyoku - 1 + seat) % rules::kSeatCount);
+    };
+    return static_cast<int>(
+        std::ranges::count_if(std::array{1, 2, 3}, [&](int seat) { return standing(seat) < standing(0); }));
+}
+
 std::optional<QString> ReproductionKyokuData::FindFault() const {
     const rules::RuleValues values = Rules();
     const auto isPoints = [](int points) { return Within(points, -kMostPoints, kMostPoints); };

@@ -57,6 +57,9 @@ struct ReproductionKyokuData {
     /// The house rules; one that the record lacks is off.
     rules::RuleValues Rules() const;
 
+    /// The user's place as the hand begins, from 0. Of equal points, the seat that dealt earlier comes first.
+    int GetPaifuUserRank() const;
+
     int NowIndex() const { return recordReproductionIndex; }
     bool NextAble() const { return recordReproductionIndex < std::ssize(recordReproductionList); }
     /// Only while `NextAble`.

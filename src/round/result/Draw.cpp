@@ -39,8 +39,7 @@ void MahjongManager::TochuRyukyoku(RyukyokuType ryukyokuType) {
 
 void MahjongManager::Ryukyoku(RyukyokuType ryukyokuType) {
     const store::RecordData::Batch batch;
-    const bool live = !ReproductionManager::IsPlay();
-    ending_ = true;
+    OpenSettlement();
     store::SoundManager::PlaySe(store::Sound::Name::ryukyoku2);
     for (scene::Image* result : ryukyokuPlayerResult->All()) result->SetActive(false);
     if (ryukyokuType == RyukyokuType::KyushuKyuhai) currentPlayer_->TeHaiOpen(true);
@@ -49,10 +48,8 @@ void MahjongManager::Ryukyoku(RyukyokuType ryukyokuType) {
 
     MovePoints(outcome.pointChenge);
     serverHistoryData.endType = ServerHistoryData::ServerHistoryData_EndType::Ryukyoku;
-    if (live) {
-        Statistics::CountDraw(User(), outcome.tenpai[0], outcome.nagashi[0]);
-        State().RenchanOyaCount = 0;
-    }
+    if (BooksHand()) Statistics::CountDraw(User(), outcome.tenpai[0], outcome.nagashi[0]);
+    if (!ReproductionManager::IsPlay()) State().RenchanOyaCount = 0;
     KyokuEndRecord();
 
     if (!EndGameEarly()) {
@@ -61,7 +58,7 @@ void MahjongManager::Ryukyoku(RyukyokuType ryukyokuType) {
             NextKyoku();
         } else {
             KeepDealer();
-            if (live) Statistics::CountDealerStays(State().Honba);
+            if (BooksHand()) Statistics::CountDealerStays(State().Honba);
         }
     }
     OfferWayOn();

@@ -52,10 +52,7 @@ void MahjongManager::Shukyoku() {
     const int userRank = RankOf(User());
     const SeatPoints umaPoint = Settle(ranking, state.SettingVaules[rules::SettingType::Uma]);
     rewardsDue_ = NormalMode();
-    roles.presenter->SetStandings(ranking, umaPoint, [this, userRank] {
-        if (!std::exchange(rewardsDue_, false)) return;
-        for (ResultReporter* reporter : roles.reporters) reporter->GrantRewards(userRank);
-    });
+    roles.presenter->SetStandings(ranking, umaPoint, [this] { GrantRewards(); });
 
     if (live) {
         Statistics::CountGame(state.LastBa, userRank, User().seisanPoint);
@@ -65,6 +62,11 @@ void MahjongManager::Shukyoku() {
     RateCheck(false);
     const GameResult result{!live, GraphBattleType(state), userRank, User().Point()};
     for (ResultReporter* reporter : roles.reporters) reporter->GameFinished(result);
+}
+
+void MahjongManager::GrantRewards() {
+    if (!std::exchange(rewardsDue_, false)) return;
+    for (ResultReporter* reporter : roles.reporters) reporter->GrantRewards(RankOf(User()));
 }
 
 void MahjongManager::ReportEventResult(int userRank) {

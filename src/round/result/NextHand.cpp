@@ -9,6 +9,11 @@ namespace game {
 
 using rules::SettingType;
 
+void MahjongManager::OpenSettlement() {
+    ending_ = true;
+    if (isRestarting) RestartHalfway();
+}
+
 void MahjongManager::MovePoints(const SeatPoints& pointChenge) {
     SeatPoints fromPoint = {};
     QString lines;
@@ -54,7 +59,8 @@ void MahjongManager::KeepDealer() {
 // Passes the deal. The counter sticks are the caller's business: they stay after a draw.
 void MahjongManager::NextKyoku() {
     GameState& state = State();
-    if (!ReproductionManager::IsPlay() && !state.DailyGameMode) OfferInterstitial();
+    const bool passedBefore = state.RestartHalfwayMode && state.notes.booked;
+    if (!ReproductionManager::IsPlay() && !state.DailyGameMode && !passedBefore) OfferInterstitial();
     state.startUserBa = (static_cast<int>(User().Fan()) + PlayerCount - 1) % PlayerCount;
     if (++state.Kyoku <= PlayerCount) return;
 
@@ -83,7 +89,7 @@ void MahjongManager::OfferInterstitial() {
 
 void MahjongManager::CloseHand() {
     ServerSendHistory();
-    if (isRestarting) RestartHalfway();
+    State().notes.booked = true;
 }
 
 }  // namespace game

@@ -36,8 +36,7 @@ QString CpuLevelAverage(const rules::RuleValues& values) {
 
 void MahjongManager::KyokuEndRecord() {
     GameState& state = State();
-    const bool live = !ReproductionManager::IsPlay();
-    if (live) {
+    if (BooksHand()) {
         const auto firstReach =
             std::ranges::find(state.PlayLog, rules::PlayLogType::Reach, &rules::PlayLog::playLogType);
         Statistics::CountHand(User(), firstReach != state.PlayLog.end() && firstReach->player == User().Index());
@@ -47,7 +46,7 @@ void MahjongManager::KyokuEndRecord() {
     }
     if (store::Debug().DebugMode && store::Debug().ReproductionLocalSave) ReproductionManager::RecordSaveLocal();
     // These have one hand only; other games show their advert when the deal passes.
-    if ((!live || state.DailyGameMode) && !state.TutorialMode) OfferInterstitial();
+    if ((IsReplay() || state.DailyGameMode) && !state.TutorialMode) OfferInterstitial();
 }
 
 void MahjongManager::KyokuEndServerDataSet() {
@@ -74,7 +73,7 @@ void MahjongManager::KyokuEndServerDataSet() {
 }
 
 void MahjongManager::ServerSendHistory() {
-    if (ReproductionManager::IsPlay() || store::Debug().NotDataSend) return;
+    if (!BooksHand() || store::Debug().NotDataSend) return;
     const ServerHistoryData& line = serverHistoryData;
     const FormFields fields = {
         {"data", line.GetHistoryString()},

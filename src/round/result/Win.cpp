@@ -15,7 +15,7 @@ using EndType = ServerHistoryData::ServerHistoryData_EndType;
 void MahjongManager::Hora(AgariType agariType, const SeatList& winnerList, rules::IHai last) {
     GameState& state = State();
     const store::RecordData::Batch batch;
-    ending_ = true;
+    OpenSettlement();
     for (PlayerBase* winner : winnerList) {
         winner->agariType = agariType;
         winner->ShantenUpdate(rules::kShantenComplete);
@@ -24,7 +24,7 @@ void MahjongManager::Hora(AgariType agariType, const SeatList& winnerList, rules
 
     const WinPayments payments = PayWinners(agariType, winnerList);
     MovePoints(payments.pointChenge);
-    if (!ReproductionManager::IsPlay()) BookWin(agariType, winnerList, last);
+    if (BooksHand()) BookWin(agariType, winnerList, last);
     KyokuEndRecord();
 
     const bool dealerWon = std::ranges::any_of(winnerList, &PlayerBase::IsDealer);
@@ -34,7 +34,7 @@ void MahjongManager::Hora(AgariType agariType, const SeatList& winnerList, rules
         ShowWinResults(winnerList, payments);
         OfferWayOn();
     } else if (dealerWon && IsOras() && state.SettingVaules.IsOn(rules::SettingType::AgariDome)) {
-        Dealer().JudgeAgariDome([this, winnerList, payments](bool stop) { NagareruJadge(stop, winnerList, payments); });
+        AskToStop([this, winnerList, payments](bool stop) { NagareruJadge(stop, winnerList, payments); });
     } else {
         NagareruJadge(!dealerWon, winnerList, payments);
     }

@@ -91,8 +91,7 @@ scene::Routine MahjongManager::Ron(PlayerBase& player, IHai last) {
             seat->Explain("頭ハネでロンできません");
             continue;
         }
-        seat->JudgeRon(player, last);
-        while (!seat->IsAgari.has_value()) co_await scene::NextFrame();
+        co_await AskForRon(*seat, player, last);
         if (!*seat->IsAgari) {
             Log(PlayLogType::RonCancel, last, *seat);
             seat->doujunFuritenFlag = true;

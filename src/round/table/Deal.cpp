@@ -44,10 +44,17 @@ void Shuffle(HaiList& wall) {
 
 }  // namespace
 
-void MahjongManager::BashoGime() {
+// The seat and the wall are each drawn once, by whoever needs them first: their step, or a suspension before it.
+int MahjongManager::DrawUserFan() {
     GameState& state = State();
     if (state.DailyGameMode) state.startUserBa = 0;
-    const int userFan = state.startUserBa >= 0 ? state.startUserBa : platform::Rng().Range(0, PlayerCount);
+    if (state.startUserBa < 0) state.startUserBa = platform::Rng().Range(0, PlayerCount);
+    return state.startUserBa;
+}
+
+void MahjongManager::BashoGime() {
+    const GameState& state = State();
+    const int userFan = DrawUserFan();
     for (PlayerBase* seat : seats_) {
         seat->SetFan(FanAt(userFan + seat->Index()));
         // A seat's wind has gone back one step with each hand of the round.
@@ -67,6 +74,7 @@ void MahjongManager::BashoGime() {
 }
 
 void MahjongManager::SetYama() {
+    if (!_yama.empty()) return;
     const GameState& state = State();
     const ReproductionKyokuData* source = ReproductionManager::IsPlay() ? &ReproductionManager::Data()
                                           : state.stagedHand            ? &*state.stagedHand
@@ -114,13 +122,14 @@ void MahjongManager::ForceStartHand(int seat) {
 }
 
 void MahjongManager::RecordDeal() {
-    const GameState& state = State();
+    GameState& state = State();
+    state.notes = {};
     ReproductionManager::Data() = {
         .ba = state.Ba,
         .kyoku = state.Kyoku,
         .honba = state.Honba,
         .kyotakuPoint = state.KyotakuPoint,
-        .startUserBa = static_cast<int>(User().Fan()),
+        .startUserBa = DrawUserFan(),
         .extraLastBa = state.extraLastBa,
         .playerPoint = state.PlayerPoint,
         .settingValues = {state.SettingVaules.bySlot.begin(), state.SettingVaules.bySlot.end()}};

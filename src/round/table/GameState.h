@@ -7,6 +7,7 @@
 
 #include "round/Roles.h"
 #include "round/record/ReproductionKyokuData.h"
+#include "round/suspend/SuspendedHand.h"
 #include "rules/table/PlayLog.h"
 #include "rules/table/SettingType.h"
 
@@ -71,6 +72,7 @@ struct GameState {
     rules::HaiList doraHaiList;
     rules::HaiList uraDoraHyoujiHai;
     rules::HaiList uraDoraHai;
+    HandNotes notes;
     /// The toasts and the user's decisions, for a defect report.
     QString DebugSendString;
 };

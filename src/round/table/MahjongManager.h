@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "round/record/ReproductionManager.h"
-#include "round/record/RestartHalfwayData.h"
 #include "round/result/Payments.h"
 #include "round/result/ServerHistoryData.h"
 #include "round/seat/PlayerBase.h"
@@ -138,6 +137,13 @@ public:
     /// A resumed hand is being replayed up to where it was suspended.
     bool isRestarting = false;
 
+    // ---- The suspended game (suspend/Suspend.cpp)
+
+    /// Saves a live normal or tournament game that has not ended, at whatever frame it stands.
+    void SaveRestartHalfwayData();
+    /// All that a resume needs before the table loads. False, with nothing changed, when the game can't be read.
+    static bool InitializeResumedGame(const RestartHalfwayData& suspended);
+
     // ---- The wall and the dora (Deal.cpp, Dora.cpp)
 
     /// The live wall, and the whole of it.
@@ -176,6 +182,8 @@ protected:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
 private:
     using Step = void (MahjongManager::*)();
@@ -194,7 +202,15 @@ private:
     bool RecordEndsHere();
     void StopReplay(const QString& fault);
 
+    // suspend/Suspend.cpp
+    SuspendedHand SuspendHand();
+    scene::Routine AskForRon(PlayerBase& seat, PlayerBase& player, rules::IHai last);
+    void AskToStop(std::function<void(bool stop)> finish);
+    /// The hand's result is to be counted and posted: it is no replay, and was not booked before a suspension.
+    static bool BooksHand();
+
     // Deal.cpp
+    int DrawUserFan();
     void SetYama();
     void BashoGime();
     void HaiPai();
@@ -244,6 +260,7 @@ private:
     bool DealPassesAfterDraw(rules::RyukyokuType ryukyokuType, bool dealerKeeps) const;
 
     // result/NextHand.cpp
+    void OpenSettlement();
     void MovePoints(const SeatPoints& pointChenge);
     bool EndGameEarly();
     void NagareruJadge(bool nagareru, const SeatList& winnerList, const WinPayments& payments);
@@ -262,6 +279,7 @@ private:
     // result/GameEnd.cpp
     void Shukyoku();
     void ReportEventResult(int userRank);
+    void GrantRewards();
 
     Seats seats_ = {};
     PlayerBase* currentPlayer_ = nullptr;
@@ -271,6 +289,7 @@ private:
     bool ending_ = false;
     bool announcing_ = false;
     bool rewardsDue_ = false;
+    const int renchanAtStart_ = State().RenchanOyaCount;
     QString replayFault_;
     ServerHistoryData serverHistoryData;
 };

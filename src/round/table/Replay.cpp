@@ -15,6 +15,9 @@ void MahjongManager::ReproductionError(const QString& text) {
 
     ReproductionKyokuData& record = ReproductionManager::Data();
     record.recordReproductionList.resize(record.NowIndex());
+    HandNotes& notes = State().notes;
+    std::erase_if(notes.declinedRons, [&](const auto& ron) { return ron.position > record.NowIndex(); });
+    notes = {.declinedRons = notes.declinedRons};
     RestartHalfway();
 }
 

@@ -1,0 +1,255 @@
+#include "round/script/HandScript.h"
+#include "round/script/StagedSeat.h"
+#include "round/table/MahjongManager.h"
+#include "store/saved/SaveData.h"
+#include "support/scene/SceneTest.h"
+
+namespace game {
+namespace {
+
+using rules::SettingType;
+using store::SaveData::RestartHalfwayData;
+using Suspended = game::RestartHalfwayData;
+
+scene::Routine Later(Action action) {
+    co_await scene::RealSeconds(0.1);
+    action();
+}
+
+/// Plays the script, except that it lets every ron pass; and takes its time over the stop question.
+class ScriptedUser : public StagedSeat {
+public:
+    ScriptedUser(MahjongManager& table, bool stops, QStringList& heard)
+        : StagedSeat(table, 0), stops_(stops), heard_(heard) {}
+
+    void JudgeAgariDome(std::function<void(bool)> finish) override {
+        StartRoutine(Later([this, finish] {
+            heard_ << "the user answers the stop question";
+            finish(stops_);
+        }));
+    }
+
+private:
+    bool TakesRon() const override {
+        heard_ << "the user declines a ron";
+        return false;
+    }
+
+    bool stops_;
+    QStringList& heard_;
+};
+
+/// Everything around the table. Announcements take time, and whatever leaves the table is written down.
+struct World : Presenter, ResultReporter, EventDesk {
+    void Announce(const QString&, PlayerBase& seat, Action finish, std::optional<rules::IHai>) override {
+        seat.StartRoutine(Later(finish));
+    }
+    void AnnounceCall(const rules::IMentsu&, PlayerBase& seat, Action finish) override {
+        seat.StartRoutine(Later(finish));
+    }
+    void PostHandResult(const FormFields& fields) override {
+        heard << "result " + QString(fields[0].second).remove("再");
+    }
+    void UploadWin(const FormFields& fields) override {
+        for (const auto& [name, value] : fields) heard << "upload " + name + ' ' + value;
+    }
+    void GameFinished(const GameResult& result) override { heard << QString("finished with %1").arg(result.point); }
+    void GrantRewards(int) override { heard << "rewards"; }
+    std::optional<int> GetsureiKaiEventId() const override { return eventId; }
+    void SetGetsureiKaiRank(const EventResult& result) override {
+        heard << QString("tournament: place %1, %2 wins, %3 riichi, %4 hands")
+                     .arg(result.rank)
+                     .arg(result.hora)
+                     .arg(result.reach)
+                     .arg(result.battleCount);
+    }
+
+    std::optional<int> eventId = 7;
+    QStringList heard;
+};
+
+struct Story {
+    const char* name;
+    HandScript script;
+    bool tournament = false;
+    bool userStops = true;
+    /// Lines of the uninterrupted outcome, which show that the script tells the story meant.
+    QStringList shows = {};
+};
+
+// The dealer's seventh win in a row; an eighth would be a yakuman.
+const HandScript kLastHand{.hands = {"111z234m567p23s88s"},
+                           .moves = "+1z ankan:1z +9p riichi - +4s - .2 +1s tsumo",
+                           .kyoku = 4,
+                           .houseRules = {{SettingType::AgariDome, 1}, {SettingType::Local_Parenchan, 1}}};
+
+const Story kStories[] = {
+    {"TheLastHandOfATournament",
+     kLastHand,
+     true,
+     true,
+     {"the user declines a ron", "tournament: place 1, 1 wins, 1 riichi, 1 hands", "Record4=1", "Record1314=0"}},
+    {"TheLastHandOfANormalGame", kLastHand, false, true, {"rewards", "Record24=1"}},
+    {"TheDealerPlaysOn", kLastHand, false, false, {"next: hand 4, 1 honba, 0 deposit, 7 wins in a row"}},
+    {"ARonDeclinedGoesToTheNextSeat",
+     {.hands = {"111z234m567p23s88s", "555z678m234p56s99s"}, .moves = "+9p - +9m riichi - . +4s - ron"},
+     false,
+     true,
+     {"the user declines a ron", "Record55=1"}},
+    {"AnAbortiveDraw",
+     {.moves = "+3z - +3z - +3z - +3z -",
+      .userFan = rules::Fan::Sha,
+      .houseRules = {{SettingType::Ryukyoku_Sufurenda, 1}}},
+     false,
+     true,
+     {"Record63=1"}},
+};
+
+class Suspend : public SceneTest {
+protected:
+    Suspend() {
+        compose = [this](scene::SceneName name) {
+            auto screen = std::make_unique<scene::Object>();
+            if (name != scene::SceneName::Game) return screen;
+            table = screen->Add<MahjongManager>([this](MahjongManager& at) {
+                return std::make_unique<ScriptedUser>(at, story.userStops, world.heard);
+            });
+            table->roles = {.presenter = &world, .reporters = {&world}, .events = &world};
+            return screen;
+        };
+    }
+
+    void Begin() {
+        device.prefs.DeleteAll();
+        world.heard.clear();
+        Relaunch();
+        MahjongManager::InitializeStagedHand(story.script.ToRecord());
+        MahjongManager::State().GetsureiKaiMode = story.tournament;
+        MahjongManager::State().RenchanOyaCount = 6;
+        runtime->Load(scene::SceneName::Game);
+    }
+
+    /// Quits, starts again and takes the saved game up, as the title does. False when nothing was saved.
+    bool Interrupt() {
+        runtime->Quit();
+        Relaunch();
+        const auto saved = Suspended::Create(RestartHalfwayData());
+        if (!saved) return false;
+        EXPECT_TRUE(MahjongManager::InitializeResumedGame(*saved)) << RestartHalfwayData().toStdString();
+        RestartHalfwayData.Reset();
+        MahjongManager::State().stagedHand = story.script.ToRecord();
+        runtime->Load(scene::SceneName::Game);
+        return true;
+    }
+
+    bool IsOver() const {
+        return table && (table->nextKyokuButtons->IsActive() || table->shukyokuDialogOpenButton->IsActive());
+    }
+
+    /// Plays to the end, quits, and tells all that the hand has left behind.
+    QStringList Outcome() {
+        QStringList lines;
+        if (table || runtime->IsLoadPending()) {
+            EXPECT_TRUE(RunUntil([this] { return IsOver(); }));
+            const GameState& state = MahjongManager::State();
+            if (!table->shukyoku) {
+                lines << QString("next: hand %1, %2 honba, %3 deposit, %4 wins in a row")
+                             .arg(state.Kyoku)
+                             .arg(state.Honba)
+                             .arg(state.KyotakuPoint)
+                             .arg(state.RenchanOyaCount);
+                for (const int points : state.PlayerPoint) lines << QString::number(points);
+            }
+            runtime->Quit();
+        }
+        QStringList keys = device.prefs.Keys().filter("Record") << "Record1314";
+        keys.sort();
+        for (const QString& key : keys) lines << key + '=' + QString::number(device.prefs.GetInt(key));
+        return world.heard + lines;
+    }
+
+    Story story = kStories[0];
+    World world;
+    QPointer<MahjongManager> table;
+};
+
+class SuspendAtEveryFrame : public Suspend, public testing::WithParamInterface<Story> {};
+
+TEST_P(SuspendAtEveryFrame, LosesNothingAndBooksNothingTwice) {
+    story = GetParam();
+    Begin();
+    const std::int64_t firstFrame = scene::Time().frame;
+    const QStringList expected = Outcome();
+    const int length = static_cast<int>(scene::Time().frame - firstFrame);
+    ASSERT_THAT(expected, testing::IsSupersetOf(story.shows));
+
+    for (int frame = 0; frame <= length + 1; ++frame) {
+        Begin();
+        Step(frame);
+        const bool gameOver = table && table->shukyoku;
+        ASSERT_EQ(Interrupt(), !gameOver) << "at frame " << frame;
+        // Once more, at a point that wanders through the replay and beyond.
+        if (!gameOver) {
+            Step(frame * 7 % 160);
+            Interrupt();
+        }
+        ASSERT_EQ(Outcome(), expected) << "suspended at frame " << frame;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, SuspendAtEveryFrame, testing::ValuesIn(kStories),
+                         [](const auto& test) { return test.param.name; });
+
+TEST_F(Suspend, TheSaveLastsOnlyWhileTheAppIsAway) {
+    Begin();
+    RunFor(2);
+    runtime->SetPaused(true);
+    EXPECT_THAT(RestartHalfwayData().toStdString(), testing::EndsWith("$1$6$0$0$0$0$7"));
+    runtime->SetPaused(false);
+    EXPECT_EQ(RestartHalfwayData(), "");
+}
+
+TEST_F(Suspend, SomeGamesAreNeverSaved) {
+    const std::pair<const char*, Action> games[] = {
+        {"daily", [] { MahjongManager::State().DailyGameMode = true; }},
+        {"tutorial", [] { MahjongManager::State().TutorialMode = true; }},
+        {"replay", [] { ReproductionManager::SetMode(ReproductionManageType::Play); }},
+        {"left", [this] { table->Title(); }},
+        {"unknown tournament", [this] { world.eventId.reset(); }},
+    };
+    for (const auto& [name, becomeIt] : games) {
+        Begin();
+        RunFor(2);
+        becomeIt();
+        EXPECT_FALSE(Interrupt()) << name;
+    }
+}
+
+TEST_F(Suspend, AResumedHandThatStopsFittingGoesOnLive) {
+    Begin();
+    const QStringList expected = Outcome();
+
+    Begin();
+    ASSERT_TRUE(RunUntil([] { return ReproductionManager::Data().recordReproductionList.size() >= 9; }));
+    ReproductionManager::Data().recordReproductionList[2].playerIndex = 3;
+    world.heard.clear();
+    ASSERT_TRUE(Interrupt());
+    EXPECT_EQ(Outcome(), expected);
+}
+
+TEST_F(Suspend, OnlyEightFieldsWithAPossibleGameCanBeResumed) {
+    const QString hand = kLastHand.ToRecord().GetStringFormat();
+    const auto resumes = [](const QString& text) {
+        const auto saved = Suspended::Create(text);
+        return saved && MahjongManager::InitializeResumedGame(*saved);
+    };
+    EXPECT_EQ(Suspended::Create("x$2$1$2$3$4$5$-1"), (Suspended{"x", false, 1, 2, 3, 4, 5, -1}));
+    EXPECT_TRUE(resumes(hand + "$0$0$0$0$0$0$-1"));
+    for (const char* rest : {"$0$0$0$0$0$0", "$0$0$0$0$0$0$0$0", "$0$abc$0$0$0$0$-1", "$0$0$2147483647$0$0$0$-1",
+                             "$0$0$0$0$0$-3$-1", "^9,9,0$0$0$0$0$0$0$-1"}) {
+        EXPECT_FALSE(resumes(hand + rest)) << rest;
+    }
+}
+
+}  // namespace
+}  // namespace game
