@@ -42,11 +42,10 @@ IHai SafestTile(HaiSpan tiles, const rules::IdCount& danger, std::size_t stride)
     return safest.value_or(tiles.front());
 }
 
-/// A plain five goes before the red one, wherever it lies in the hand; and a fixed tile does not go at all.
-IHai Settle(IHai choice, HaiSpan tehai) {
+/// A plain five goes before the red one, wherever it lies in the hand.
+IHai SpareRedFive(IHai choice, HaiSpan tehai) {
     const auto isPlainTwin = [&](IHai hai) { return hai.Id() == choice.Id() && !hai.IsAka(); };
-    if (choice.IsAka()) choice = FirstFree(tehai, isPlainTwin).value_or(choice);
-    return choice.IsFixed() ? FirstFree(tehai).value_or(choice) : choice;
+    return choice.IsAka() ? FirstFree(tehai, isPlainTwin).value_or(choice) : choice;
 }
 
 }  // namespace
@@ -134,13 +133,15 @@ scene::Routine TestAI::DahaiSelectThink() {
         ori = ori || !MahjongAI::IsStateHora(nowShanten, static_cast<int>(threats));
         scene::Routine thinking = ori ? Fold() : Attack(nowShanten);
         co_await thinking;
+        _daHai = SpareRedFive(*_daHai, tehai);
     }
     if (!_daHai) {
         platform::Log("打てる牌がないやんけ！！");
         _daHai = RandomTile(tehai);
     }
     // The hand's own entry knows whether the tile has been fixed since it was drawn.
-    _daHai = Settle(*std::ranges::find(tehai, _daHai->OriginalID(), &IHai::OriginalID), tehai);
+    if (!FirstFree(tehai, [this](IHai hai) { return hai.IsSame(*_daHai); }))
+        _daHai = FirstFree(tehai).value_or(*_daHai);
 }
 
 scene::Routine TestAI::Fold() {
