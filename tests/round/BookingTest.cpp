@@ -65,7 +65,7 @@ TEST_F(BookingTest, TheUsersWinIsCountedPostedAndUploaded) {
     EXPECT_TRUE(line.takeAt(21).endsWith("Ton"));
     EXPECT_EQ(line.join(','),
               "自分ツモ,43300,19300,7,20,3,東,東,1,1,M8,M2,P3,1,0,跳満,立直,,CPU Lv1_CPU Lv1_CPU Lv1,"
-              "M2M3M4M6M7P3P4P5S5S6S7S8S8,,横,,,,,,,●×××××●●●●" +
+              "M2M3M4M6M7P3P4P5S5S6S7S8S8,,縦,,,,,,,●×××××●●●●" +
                   QString("×").repeated(40) + ',' + QString("×").repeated(25));
     EXPECT_EQ(spy.lines[0]["cpuLevelAvarage"], "1");
 

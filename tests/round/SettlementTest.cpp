@@ -44,6 +44,8 @@ struct Ending {
     int deposit = 0;
     /// The last announcement.
     const char* word = "ron";
+
+    friend void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.script.moves; }
 };
 
 // clang-format off
@@ -102,7 +104,7 @@ const Ending kEndings[] = {
      {.hands = {kPinfu}, .moves = NagashiMoves(), .houseRules = {{NagashiMankan, 1}}},
      {-4000, 8000, -2000, -2000}, 2, 0, 0, ""},
     {"ACallSpoilsNagashiMangan",
-     {.hands = {"", "", "11z5p"}, .moves = NagashiMoves("pon2 -5p ."), .houseRules = {{NagashiMankan, 1}}},
+     {.hands = {"", "", "11z5p"}, .moves = NagashiMoves("pon2 -5p .") + " .", .houseRules = {{NagashiMankan, 1}}},
      {}, 2, 0, 0, "Pon"},
 };
 // clang-format on

@@ -114,6 +114,8 @@ private:
         for (const Move& move : moves_) {
             if (move.verb == "+" && !move.tiles.empty()) draws_.insert(draws_.begin(), take(move.tiles, 1).at(0));
         }
+        named_ = draws_;
+        for (const HaiList& hand : hands_) named_.insert(named_.end(), hand.begin(), hand.end());
         spare_ = box.Rest(akadora);
     }
 
@@ -255,15 +257,13 @@ private:
     }
 
     void CompleteWall() {
-        HaiList held = {last_};
-        for (int seat = 0; seat < rules::kSeatCount; ++seat) {
-            held.insert(held.end(), hands_[seat].begin(), hands_[seat].end());
-            for (const auto& meld : melds_[seat]) held.insert(held.end(), meld.HaiList().begin(), meld.HaiList().end());
-        }
-        const auto doraHeld = [&](IHai hai) { return CountKind(held, rules::MahjongUtil::DoraToDoraHyouji(hai).Id()); };
+        named_.push_back(last_);
+        const auto doraNamed = [&](IHai hai) {
+            return CountKind(named_, rules::MahjongUtil::DoraToDoraHyouji(hai).Id());
+        };
         for (std::size_t i = 0; i < kDoraMax; ++i) {
-            if (dora_.size() == i) dora_.push_back(Fill(doraHeld));
-            if (ura_.size() == i) ura_.push_back(Fill(doraHeld));
+            if (dora_.size() == i) dora_.push_back(Fill(doraNamed));
+            if (ura_.size() == i) ura_.push_back(Fill(doraNamed));
         }
         wall.insert(wall.end(), spare_.begin(), spare_.end());
         wall.insert(wall.end(), ura_.rbegin(), ura_.rend());
@@ -278,6 +278,8 @@ private:
     HaiList ura_;
     /// The named draws, the next one last.
     HaiList draws_;
+    /// The tiles that the script names in hands and draws, and those that it leaves over.
+    HaiList named_;
     HaiList spare_;
 
     int turn_ = 0;

@@ -34,7 +34,7 @@ struct HandScript {
     /// By seat, the user first.
     std::array<std::string, rules::kSeatCount> hands = {};
     std::string moves = {};
-    /// The indicators in the order revealed. Those left out point to tiles nobody holds, if the wall has any left.
+    /// The indicators in the order revealed. Those left out point to no tile of the story, if the wall has any such.
     std::string dora = {};
     std::string ura = {};
 
