@@ -94,7 +94,7 @@ BENCHMARK_CAPTURE(Shanten, pruned, false);
 BENCHMARK_CAPTURE(Hora, tsumo, WinningHands(), AgariType::Tsumo);
 BENCHMARK_CAPTURE(Hora, ron, WinningHands(), AgariType::Ron);
 BENCHMARK_CAPTURE(Hora, incomplete, RandomHands(), AgariType::Ron);
-BENCHMARK_CAPTURE(Hora, heavy, {Hand(kHeavyHand)}, AgariType::Ron);
+BENCHMARK_CAPTURE(Hora, heavy, {Hand("22233344455566m")}, AgariType::Ron);
 BENCHMARK(HeavyHandRiichiDiscards);
 BENCHMARK(HeavyHandWaits);
 BENCHMARK(HeavyHandEveryReading);

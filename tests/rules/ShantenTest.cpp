@@ -24,7 +24,7 @@ std::vector<std::string> Texts(const std::vector<MentsuCombination>& readings) {
 /// A random hand of 13 or 14 tiles, up to two triplets of which have been called.
 SeatView RandomSeat(std::mt19937& random, int size) {
     SeatView player;
-    player.teHai = RandomHand(random, size, std::array{5, 9, 12, 18, 34}[random() % 5]);
+    player.teHai = RandomHand(random, size, std::array{9, 14, 18, 27, 34}[random() % 5]);
     for (const IMentsu& triplet : Kotsu::Find(player.teHai)) {
         if (random() % 3 != 0) continue;
         player.furoList.push_back(Meld(NakiType::Pon, triplet.HaiList()));

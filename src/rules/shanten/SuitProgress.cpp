@@ -1,16 +1,19 @@
 #include "rules/shanten/SuitProgress.h"
 
-#include "rules/shanten/MentsuCut.h"
-
 namespace rules {
 namespace {
 
 constexpr int kBlockCount = 4;
-constexpr int kHonourSuit = HandShape::kSuitCount - 1;
+/// A suit is named by its `HandShape::SuitKey`, whose digits are its counts.
+constexpr int kBase = kCopyCount + 1;
+/// One tile of each of the three lowest kinds, as a key.
+constexpr int kLowest = 1;
+constexpr int kNext = kBase;
+constexpr int kThird = kBase * kBase;
 constexpr int kNumberKeyCount = 1'953'125;  // 5 to the 9th
 constexpr int kHonourKeyCount = 78'125;     // 5 to the 7th
 
-/// The most steps that some tiles make with room for 0 to 4 groups, without the head and with it.
+/// The most steps that some tiles make with room for 0 to 4 groups, without the head and with it if they can.
 struct Profile {
     using Steps = std::array<std::uint8_t, kBlockCount + 1>;
 
@@ -24,10 +27,10 @@ void Raise(std::uint8_t& best, int steps) {
     best = static_cast<std::uint8_t>(std::max<int>(best, steps));
 }
 
-int StepsOf(int melds, int candidates, int blocks) {
-    const int meldsUsed = std::min(melds, blocks);
-    return 2 * meldsUsed + std::min(candidates, blocks - meldsUsed);
-}
+constexpr Profile kMeld{{0, 2, 2, 2, 2}, {0, 2, 2, 2, 2}};
+constexpr Profile kPair{{0, 1, 1, 1, 1}, {1, 1, 1, 1, 1}};
+constexpr Profile kPartialRun{{0, 1, 1, 1, 1}, {0, 1, 1, 1, 1}};
+constexpr Profile kLeftover{};
 
 /// The profile of two sets of tiles together: they share the room, and one of them at most supplies the head.
 Profile Merge(const Profile& a, const Profile& b) {
@@ -44,44 +47,47 @@ Profile Merge(const Profile& a, const Profile& b) {
     return sum;
 }
 
-/// Catalogue tiles for a suit's key; the three number suits cut alike, so one stands for all.
-HandTiles TilesOf(int key, bool honours) {
-    HandTiles tiles;
-    for (int name = static_cast<int>(honours ? HaiName::Ton : HaiName::M1); key > 0; ++name, key /= kCopyCount + 1) {
-        for (int copy = 0; copy < key % (kCopyCount + 1); ++copy) tiles.push_back(MahjongUtil::HaiTypeList[name]);
+Profile Better(Profile a, const Profile& b) {
+    for (int blocks = 0; blocks <= kBlockCount; ++blocks) {
+        Raise(a.plain[blocks], b.plain[blocks]);
+        Raise(a.withHead[blocks], b.withHead[blocks]);
     }
-    return tiles;
+    return a;
 }
 
-Profile Cut(HaiSpan tiles, bool full) {
-    Profile profile;
-    ForEachReading(tiles, {}, full, 0, [&profile](const MentsuCombination& reading) {
-        const int melds = static_cast<int>(reading.mentsuList.size());
-        const int candidates = static_cast<int>(reading.mentsuKouhoList.size());
-        const int head = std::ranges::any_of(reading.mentsuKouhoList, &IMentsu::Is<Toitsu>);
-        for (int blocks = 0; blocks <= kBlockCount; ++blocks) {
-            Raise(profile.plain[blocks], StepsOf(melds, candidates, blocks));
-            Raise(profile.withHead[blocks], head + StepsOf(melds, candidates - head, blocks));
-        }
-    });
-    for (int blocks = 0; blocks <= kBlockCount; ++blocks) Raise(profile.withHead[blocks], profile.plain[blocks]);
-    return profile;
-}
-
-/// The suits met so far under one cut. They have few distinct profiles between them, so a suit costs one byte, and the
+/// The profiles of the suits met so far, under one cut. There are few distinct ones, so a suit costs one byte, and the
 /// table starts as zeros that occupy no memory until they are touched.
+template <bool Full, bool Honours>
 class SuitMemo {
 public:
-    const Profile& Get(const HandShape& shape, int suit, bool full) {
-        const int key = shape.SuitKey(suit);
-        std::uint8_t& number = suit == kHonourSuit ? honours_[key] : numbers_[key];
+    const Profile& Get(int key) {
+        std::uint8_t& number = numbers_[key];
         if (number == 0) [[unlikely]] {
-            number = Register(Cut(TilesOf(key, suit == kHonourSuit), full));
+            number = Register(Cut(key));
         }
         return profiles_[number - 1];
     }
 
 private:
+    /// The lowest tile starts a group or is left over, which the pruned cut allows only when it can start none. What
+    /// remains is again a suit.
+    Profile Cut(int key) {
+        if (key == 0) return {};
+        const int copies = key % kBase;
+        if (copies == 0) return Get(key / kBase);  // A shape is worth the same anywhere in its suit.
+        const bool hasNext = !Honours && key / kNext % kBase > 0;
+        const bool hasThird = !Honours && key / kThird % kBase > 0;
+
+        Profile best;
+        const auto take = [&](const Profile& group, int tiles) { best = Better(best, Merge(group, Get(key - tiles))); };
+        if (copies >= 3) take(kMeld, 3 * kLowest);
+        if (hasNext && hasThird) take(kMeld, kLowest + kNext + kThird);
+        if (copies >= 2) take(kPair, 2 * kLowest);
+        if (hasNext || hasThird) take(kPartialRun, kLowest + (hasNext ? kNext : kThird));
+        if (Full || !(copies >= 2 || hasNext || hasThird)) take(kLeftover, kLowest);
+        return best;
+    }
+
     std::uint8_t Register(const Profile& profile) {
         const auto index = std::ranges::find(profiles_, profile) - profiles_.begin();
         if (index == std::ssize(profiles_)) profiles_.push_back(profile);
@@ -89,25 +95,27 @@ private:
     }
 
     /// By key, the number of the suit's profile counted from 1; 0 while it has not been cut.
-    std::array<std::uint8_t, kNumberKeyCount> numbers_{};
-    std::array<std::uint8_t, kHonourKeyCount> honours_{};
+    std::array<std::uint8_t, Honours ? kHonourKeyCount : kNumberKeyCount> numbers_{};
     FixedList<Profile, UINT8_MAX> profiles_;
 };
 
-constinit SuitMemo prunedMemo;
-constinit SuitMemo exhaustiveMemo;
-
-}  // namespace
-
-int BestProgress(const HandShape& shape, int blocks, bool full) {
-    SuitMemo& memo = full ? exhaustiveMemo : prunedMemo;
-    const Profile a = Merge(memo.Get(shape, 0, full), memo.Get(shape, 1, full));
-    const Profile b = Merge(memo.Get(shape, 2, full), memo.Get(shape, kHonourSuit, full));
+template <bool Full>
+int Progress(const HandShape& shape, int blocks) {
+    static constinit SuitMemo<Full, false> numbers;
+    static constinit SuitMemo<Full, true> honours;
+    const Profile a = Merge(numbers.Get(shape.SuitKey(0)), numbers.Get(shape.SuitKey(1)));
+    const Profile b = Merge(numbers.Get(shape.SuitKey(2)), honours.Get(shape.SuitKey(3)));
     int best = 0;
     for (int inA = 0; inA <= blocks; ++inA) {
         best = std::max({best, a.withHead[inA] + b.plain[blocks - inA], a.plain[inA] + b.withHead[blocks - inA]});
     }
     return best;
+}
+
+}  // namespace
+
+int BestProgress(const HandShape& shape, int blocks, bool full) {
+    return full ? Progress<true>(shape, blocks) : Progress<false>(shape, blocks);
 }
 
 }  // namespace rules
