@@ -8,11 +8,13 @@ class Api;
 void AddUserEndpoints(Api& api);
 void AddSettingsEndpoints(Api& api);
 void AddReportEndpoints(Api& api);
+void AddTournamentEndpoints(Api& api);
+void AddDailyEndpoints(Api& api);
+void AddTicketEndpoints(Api& api);
 
 inline constexpr void (*kEndpointGroups[])(Api&) = {
-    AddUserEndpoints,
-    AddSettingsEndpoints,
-    AddReportEndpoints,
+    AddUserEndpoints,       AddSettingsEndpoints, AddReportEndpoints,
+    AddTournamentEndpoints, AddDailyEndpoints,    AddTicketEndpoints,
 };
 
 }  // namespace server

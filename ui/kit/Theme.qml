@@ -23,6 +23,8 @@ QtObject {
     readonly property color ink: "#1b2420"
     readonly property color gold: "#f2c94c"
     readonly property color goldLine: "#b8963c"
+    readonly property color silver: "#c9d1d3"
+    readonly property color bronze: "#dd9f6b"
     readonly property color action: "#c8571b"
     readonly property color danger: "#b23a3a"
     readonly property color good: "#2a9d6c"

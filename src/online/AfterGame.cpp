@@ -1,0 +1,57 @@
+#include "online/AfterGame.h"
+
+#include "online/daily/DailyManager.h"
+#include "online/tournament/GetsureiKaiManager.h"
+
+namespace online {
+namespace {
+
+template <class Json>
+std::optional<int> EventId(const std::optional<Json>& event) {
+    return event ? std::optional(event->eventId) : std::nullopt;
+}
+
+}  // namespace
+
+AfterGame::AfterGame(game::Roles& roles, scene::Object& standings) {
+    roles.events = this;
+    roles.reporters.push_back(this);
+
+    calendarManager->SetParent(overStandings);
+    getsureiKaiStatisticsManager->SetParent(overStandings);
+    connect(&standings, &Object::activeChanged, this,
+            [this, &standings] { overStandings->SetActive(standings.IsActive()); });
+    rewardsCloseButton->OnClick([this] {
+        getRankPointDialog->root->SetActive(false);
+        ticketVideoManager->ticketShowResultDialog->SetActive(false);
+    });
+}
+
+std::optional<int> AfterGame::GetsureiKaiEventId() const {
+    return EventId(GetsureiKaiManager::GetsureiKaiJsonData());
+}
+
+std::optional<int> AfterGame::DailyEventId() const {
+    return EventId(DailyManager::DailyJsonData());
+}
+
+void AfterGame::SetGetsureiKaiRank(const game::EventResult& result) {
+    GetsureiKaiManager::SetGetsureiKaiRank(
+        result, false, false, WhileAlive(this, [this](const auto& json) { GetsureiKaiSetRankCallback(json); }));
+}
+
+void AfterGame::GetsureiKaiSetRankCallback(const std::optional<client::OneKyokuRankJson>& json) {
+    if (json && json->a_rank > 0 && json->m_rank > 0) getsureiKaiStatisticsManager->Open(*json);
+}
+
+void AfterGame::SetDailyRank(const game::EventResult& result) {
+    DailyManager::SetDailyRank(result, false);
+}
+
+void AfterGame::GrantRewards(int userRank) {
+    if (!TicketVideoManager::TicketJson()) return;
+    ticketVideoManager->GetGameTicket(userRank);
+    getRankPointDialog->SetInfo(userRank);
+}
+
+}  // namespace online

@@ -1,0 +1,115 @@
+#include "online/daily/DailyManager.h"
+
+#include "online/event/EventCounters.h"
+#include "online/ticket/Tickets.h"
+#include "round/table/MahjongManager.h"
+
+namespace online {
+namespace {
+
+using client::Url;
+namespace RecordData = store::RecordData;
+
+/// The lasting part of an accepted entry, which is due whether or not the screen is still there.
+void BookEntry(int eventId) {
+    const RecordData::Batch batch;
+    if (eventId >= RecordData::StartDailyEventEventID) CountEntry(RecordData::UpdateDailyData, eventId);
+    RecordData::UpdateDailyEventIDMax(eventId);
+}
+
+}  // namespace
+
+DailyManager::DailyManager() : EventScreen("Daily_HelpFlag") {
+    playButton->OnClick([this] { DailyPlay(); });
+    rankingButton->OnClick([this] { rankingManager->Open(); });
+}
+
+std::optional<client::DailyJson>& DailyManager::DailyJsonData() {
+    return platform::Lasting<std::optional<client::DailyJson>>();
+}
+
+QString DailyManager::GetRestTimeString() {
+    return RestTimeString(DailyJsonData() ? DailyJsonData()->endTime : 0);
+}
+
+void DailyManager::GetDaily(Outcome result) {
+    GetCurrentEvent<client::DailyJson>(Url::Daily("GetDaily"), std::move(result));
+}
+
+void DailyManager::SetDailyRank(const game::EventResult& result, bool startKyoku, Outcome accepted) {
+    const client::Form form = {
+        UserField(),
+        {"rank", result.rank},
+        {"top", result.rank == 1},
+        {"hora", result.hora},
+        {"hoju", result.hoju},
+        {"reach", result.reach},
+        {"startKyoku", startKyoku},
+        VersionField(),
+        PlatformField(),
+        {"battleCount", result.battleCount},
+        {"second", result.rank == 2},
+        {"playTime", result.playSeconds},
+        {"tensu", result.tensu},
+        {"han", result.han},
+        {"description", result.description},
+    };
+    client::WebRequestExtensions::Post<client::MessagePackObjectBase>(Url::Daily("SetDailyRank"), form,
+                                                                      [accepted](const auto& reply) {
+                                                                          if (accepted) accepted(reply.has_value());
+                                                                      });
+}
+
+void DailyManager::GetUserProfile(PlayerId player, client::Callback<client::UserDailyJson> result) {
+    GetProfile(Url::Daily("GetUserDaily"), player, std::move(result));
+}
+
+DailyManager::Reward DailyManager::RewardCheck() {
+    auto& event = DailyJsonData();
+    if (!event || event->rewardItemId <= 0 || event->rewardItemVolume <= 0 || event->rewardRank <= 0) {
+        return Reward::None;
+    }
+    if (std::exchange(event->rewardRecieved, true)) return Reward::None;
+
+    if (event->rewardItemId == kTicketReward) AddTickets(event->rewardItemVolume);
+    if (event->rewardItemId != kPieceReward || !event->ticketJson || event->ticketJson->ticket <= 0) {
+        return Reward::Prize;
+    }
+    AddTickets(event->ticketJson->ticket);
+    return Reward::PrizeAndTicket;
+}
+
+void DailyManager::Start() {
+    loadingObje->SetActive(true);
+    GetDaily([self = QPointer(this)](bool running) {
+        if (self) self->OnLoaded(running);
+        if (running) DailyRewardManager::Collect(self ? self->dailyRewardManager : nullptr);
+    });
+}
+
+void DailyManager::OnLoaded(bool running) {
+    ShowLoadResult(running);
+    if (!running) return;
+    loadingObje->SetActive(true);
+    GetUserProfile({}, [self = QPointer(this), eventId = DailyJsonData()->eventId](const auto& reply) {
+        if (reply && reply->userDaily) CopyCounters(RecordData::SetDailyData, eventId, *reply->userDaily);
+        if (self) self->loadingObje->SetActive(false);
+    });
+}
+
+std::optional<EventScreen::Period> DailyManager::CurrentPeriod() const {
+    const auto& event = DailyJsonData();
+    if (!event) return std::nullopt;
+    return Period{event->startDateTime, event->endDateTime, event->endTime};
+}
+
+void DailyManager::DailyPlay() {
+    if (!CanEnter()) return;
+    SetEntering(true);
+    SetDailyRank({}, true, [self = QPointer(this), eventId = DailyJsonData()->eventId](bool accepted) {
+        if (accepted) BookEntry(eventId);
+        if (self) self->FinishEntry(accepted, game::MahjongManager::InitializeDailyMode);
+    });
+}
+
+}  // namespace online

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "store/records/RecordData.h"
+
+/// How the two events write the device's counters of one event. `write` is the event's setter or adder.
+namespace online {
+
+using CounterWriter = void (*)(store::EventRecordType type, int eventId, int value);
+
+/// An entry counts as a fourth place until its result corrects it.
+inline void CountEntry(CounterWriter add, int eventId) {
+    add(store::EventRecordType::kyoku, eventId, 1);
+    add(store::EventRecordType::rank, eventId, 4);
+}
+
+/// Takes over the server's record of the user.
+template <class Record>
+void CopyCounters(CounterWriter set, int eventId, const Record& record) {
+    using enum store::EventRecordType;
+    const store::RecordData::Batch batch;
+    set(rank, eventId, record.rank);
+    set(kyoku, eventId, record.kyoku);
+    set(topCount, eventId, record.total_top);
+    set(secondCount, eventId, record.total_second);
+    set(horaCount, eventId, record.total_hora);
+    set(hojuCount, eventId, record.total_hoju);
+    set(reachCount, eventId, record.total_reach);
+    set(battleCount, eventId, record.total_battle_count);
+}
+
+}  // namespace online

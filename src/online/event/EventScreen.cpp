@@ -1,0 +1,52 @@
+#include "online/event/EventScreen.h"
+
+#include "online/event/EventRequests.h"
+#include "platform/Platform.h"
+#include "round/record/ReproductionManager.h"
+#include "scene/change/SceneChange.h"
+
+namespace online {
+
+EventScreen::EventScreen(QString helpFlagPrefs) : helpFlagPrefs_(std::move(helpFlagPrefs)) {
+    backButton->OnClick([this] { Title(); });
+    helpButton->OnClick([this] { helpDialog->SetActive(true); });
+}
+
+void EventScreen::Title() {
+    scene::SceneChange::FadeIn(scene::SceneName::Title);
+}
+
+void EventScreen::Update() {
+    const std::optional<Period> period = CurrentPeriod();
+    playButton->SetInteractable(CanEnter());
+    rankingButton->SetInteractable(period && !Entering());
+    if (!period) return;
+
+    durationText->SetText("[今回の開催期間]\n" + period->startDateTime + " ～ " + period->endDateTime);
+    durationRemainingText->SetText(RestTimeString(period->endTime));
+    durationRemainingText->SetActive(true);
+    if (SecondsUntil(period->endTime) <= 0) Title();
+}
+
+void EventScreen::ShowLoadResult(bool running) {
+    loadingObje->SetActive(false);
+    startLoadErrorDialog->SetActive(!running);
+    helpDialog->SetActive(platform::Prefs().GetInt(helpFlagPrefs_) == 0);
+    platform::Prefs().SetInt(helpFlagPrefs_, 1);
+}
+
+void EventScreen::FinishEntry(bool accepted, void (*initialize)()) {
+    if (!IsRunning()) return;
+    loadingObje->SetActive(false);
+    if (accepted) return StartLiveGame(initialize);
+    SetEntering(false);
+    playErrorDialog->SetActive(true);
+}
+
+void StartLiveGame(void (*initialize)()) {
+    initialize();
+    game::ReproductionManager::SetMode(game::ReproductionManageType::Record);
+    scene::SceneChange::FadeIn(scene::SceneName::Game);
+}
+
+}  // namespace online

@@ -1,0 +1,48 @@
+#include "online/ranking/NameChangeDialog.h"
+
+#include "store/saved/SaveData.h"
+
+namespace online {
+
+using store::SaveData::UserName;
+
+NameChangeDialog::NameChangeDialog() {
+    okButton->OnClick([this] { NameChenge(); });
+}
+
+void NameChangeDialog::ChengeUserNameCall(const QString& newName, Outcome result) {
+    client::WebRequestExtensions::Post<client::MessagePackObjectBase>(
+        client::Url::TVGetsureiKai("UpdateUserName"), {UserField(), {"name", newName}, VersionField(), PlatformField()},
+        [result](const auto& reply) { result(reply.has_value()); });
+}
+
+void NameChangeDialog::Open() {
+    nameChengeInputField->SetText(UserName());
+    nameChengeDialog->SetActive(true);
+}
+
+void NameChangeDialog::NameChenge() {
+    if (loadingObje->IsActive()) return;
+    loadingObje->SetActive(true);
+    const QString name = nameChengeInputField->Text();
+    ChengeUserNameCall(name, [self = QPointer(this), name](bool accepted) {
+        if (accepted) UserName.Set(name);
+        if (self) self->ShowOutcome(accepted);
+    });
+}
+
+// After a failure the question stays open, with what was typed.
+void NameChangeDialog::ShowOutcome(bool accepted) {
+    loadingObje->SetActive(false);
+    if (!accepted) return nameChengeFailureDialog->SetActive(true);
+    nameChengeDialog->SetActive(false);
+    nameChengeSuccessDialog->SetActive(true);
+    ShowName();
+    Q_EMIT renamed();
+}
+
+void NameChangeDialog::ShowName() {
+    userNameTexts->SetText(GetUserNameFormat(UserName()));
+}
+
+}  // namespace online

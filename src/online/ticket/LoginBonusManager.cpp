@@ -1,0 +1,54 @@
+#include "online/ticket/LoginBonusManager.h"
+
+#include "online/ticket/Tickets.h"
+
+namespace online {
+namespace {
+
+using client::LoginBonusDto;
+namespace SaveData = store::SaveData;
+
+bool IsDue() {
+    const std::optional<QDateTime> last = SaveData::LoginBonusDate();
+    if (!last) return true;
+    const bool unreadable = last->date().year() <= 1;
+    return !unreadable && last->secsTo(platform::Now()) >= 24 * 60 * 60;
+}
+
+}  // namespace
+
+void LoginBonusItem::Init(qint64 difference, int volume) {
+    const QString color = difference < 0 ? "#808080" : "#ffffff";
+    currentImage->SetActive(difference == 0);
+    itemImage->SetSprite(kTicketSprite);
+    itemImage->SetColor(color);
+    volumeText->SetColor(color);
+    volumeText->SetText(QString("x%1").arg(volume));
+}
+
+void LoginBonusManager::Update() {
+    if (client::Remote().ShowFlg) Success();
+}
+
+void LoginBonusManager::Success() {
+    const auto& table = client::Remote().mstLoginBonus;
+    if (!client::Remote().loginBonusActive || table.size() != LoginBonusDto::DataLength || init_) return;
+    init_ = true;
+
+    const auto today = std::ranges::find(table, SaveData::LoginBonusProgress(), &LoginBonusDto::id);
+    if (!IsDue() || today == table.end()) return;
+    Init(table, *today);
+    SaveData::SetLoginBonusDate(platform::Now());
+    SaveData::LoginBonusProgress.Set(today->id + 1);
+}
+
+void LoginBonusManager::Init(const std::vector<LoginBonusDto>& table, const LoginBonusDto& today) {
+    if (table.empty() || today.volume <= 0) return;
+    AddTickets(today.volume);
+    for (const LoginBonusDto& day : table) days->Add()->Init(qint64{day.id} - today.id, day.volume);
+    todayVolumeText->SetText(QString("x%1").arg(today.volume));
+    haveTicketText->SetText(QString::number(SaveData::GetsureiKaiTicket()));
+    dialog->SetActive(true);
+}
+
+}  // namespace online

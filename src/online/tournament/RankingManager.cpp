@@ -1,0 +1,120 @@
+#include "online/tournament/RankingManager.h"
+
+#include "online/text/NumberText.h"
+#include "online/tournament/GetsureiKaiManager.h"
+#include "store/records/RecordData.h"
+
+namespace online {
+namespace {
+
+using RankingDto = client::GetsureiKaiRankingJson::RankingDto;
+
+struct RankingState {
+    bool nameRecommendFlag = true;
+};
+
+client::GetsureiKaiJson CurrentEvent() {
+    return GetsureiKaiManager::GetsureiKaiJsonData().value_or(client::GetsureiKaiJson{});
+}
+
+RankingRow::Entry ToEntry(const std::optional<RankingDto>& row, bool byPoints) {
+    if (!row) return {};
+    RankingRow::Entry entry{PlayerId{row->userId, row->iOS}, row->name, row->rank, "-", row->kyoku};
+    if (byPoints && row->totalTensu != 0) entry.point = QString::number(row->totalTensu);
+    if (!byPoints && row->rankAverage != 0) entry.point = FixedText(row->rankAverage, 3);
+    return entry;
+}
+
+}  // namespace
+
+RankingManager::RankingManager() {
+    tabs->OnChoose([this](int tab) { TabChenge(RankingTabType{tab}); });
+    matterButtons->OnChoose([this](int matters) { MatterChange(RankingMatters{matters}); });
+    connect(rankingSuccssiveDialog, &RankingSuccssiveDialog::selected, this, &RankingManager::OpenRankingFromSuccssive);
+}
+
+void RankingManager::Open() {
+    SetActive(true);
+    tabs->SetOptions({"すべて", QString("規定数%1回以上").arg(CurrentEvent().kyokuMin), "前回", "歴代"});
+    TabChenge(RankingTabType::all);
+}
+
+void RankingManager::TabChenge(RankingTabType tab) {
+    using enum RankingTabType;
+    const int eventId = CurrentEvent().eventId;
+    tabs->SetValue(static_cast<int>(tab));
+    isAll_ = tab == all;
+    rankingSuccssiveDialog->SetActive(tab == successive);
+    if (tab == successive) {
+        RankingScrollDelete();
+        isNowButtonFilter->SetActive(false);
+        rankingSuccssiveDialog->NodeCreate(eventId);
+    } else {
+        isNowEventLoad_ = tab != lastTime;
+        Load(isNowEventLoad_ ? eventId : eventId - 1);
+    }
+}
+
+void RankingManager::ChengeRankingMode() {
+    isAll_ = !isAll_;
+    isAllText->SetText(isAll_ ? "通常" : "すべて");
+    Load(CurrentEvent().eventId);
+}
+
+void RankingManager::MatterChange(RankingMatters matters) {
+    matterButtons->SetValue(static_cast<int>(matters));
+    TabChenge(RankingTabType{tabs->Value()});
+}
+
+void RankingManager::OpenRankingFromSuccssive(int eventId) {
+    isAll_ = false;
+    Load(eventId);
+}
+
+void RankingManager::Load(int eventId) {
+    loadingObje->SetActive(true);
+    GetGetsureiKaiRanking(eventId, isAll_, GetRankingMatters());
+}
+
+void RankingManager::GetGetsureiKaiRanking(int eventId, bool all, RankingMatters matters) {
+    isNowButtonFilter->SetActive(false);
+    const client::Form form = {UserField(),    {"eventId", eventId}, {"currentAll", all},
+                               VersionField(), PlatformField(),      {"tensu", matters == RankingMatters::tensu}};
+    client::WebRequestExtensions::Post<client::GetsureiKaiRankingJson>(
+        client::Url::TVGetsureiKai("GetGetsureiKaiRankingFromEventId"), form,
+        WhileAlive(this, [this](const auto& reply) { OpenRanking(reply); }));
+}
+
+void RankingManager::OpenRanking(const std::optional<client::GetsureiKaiRankingJson>& reply) {
+    loadingObje->SetActive(false);
+    if (!reply) return ShowLoadFailure();
+
+    const bool byPoints = GetRankingMatters() == RankingMatters::tensu;
+    Entries entries;
+    for (const RankingDto& row : client::Present(reply->rankingDtoList)) {
+        if (!byPoints || row.totalTensu > 0) entries.push_back(ToEntry(row, byPoints));
+    }
+    const RankingRow::Entry own = ToEntry(reply->myRankingDto, byPoints);
+    ShowRanking(std::move(entries), own, platform::Lasting<RankingState>().nameRecommendFlag);
+
+    const client::GetsureiKaiJson event = CurrentEvent();
+    const bool noneFinished = !isNowEventLoad_ && event.eventId < store::RecordData::ServerSaveGetsureiKaiEventEventID;
+    isNowButtonFilter->SetActive(noneFinished);
+    rankingScrollCreated->At(0)->SetActive(!noneFinished);
+    userRankingNotEnough->SetActive(!isAll_ && own.kyoku < event.kyokuMin);
+}
+
+void RankingManager::Update() {
+    if (!isNowButtonFilter->IsActive()) return;
+    isNowButtonFilter->SetText("ランキング表示まであと\n" + GetsureiKaiManager::GetRestTimeString());
+}
+
+void RankingManager::UserProfileCall(PlayerId player) {
+    GetsureiKaiManager::GetUserProfile(player, WhileAlive(this, [this](const auto& reply) {
+                                           const bool found = reply && reply->userGetsureiKai;
+                                           if (found) userProfileDialog->SetInfo(*reply->userGetsureiKai);
+                                           ShowProfile(found);
+                                       }));
+}
+
+}  // namespace online

@@ -1,0 +1,197 @@
+#include "online/AfterGame.h"
+#include "online/calendar/CalenderMakerCore.h"
+#include "online/level/MstRankInfo.h"
+#include "online/ticket/LoginBonusManager.h"
+#include "round/table/MahjongManager.h"
+#include "store/saved/SaveData.h"
+#include "support/online/ScriptedEvents.h"
+
+using namespace online;
+using client::TicketJson;
+using scene::SceneName;
+using store::SaveData::GetsureiKaiTicket;
+using store::SaveData::UserRankPoint;
+using testing::ElementsAre;
+
+namespace {
+
+class Rewards : public ScriptedEvents {
+protected:
+    /// A fresh table whose game is over.
+    AfterGame& Table() {
+        Load(SceneName::Game);
+        roles = {};
+        standings = &Mount<scene::Object>();
+        standings->SetActive(false);
+        return Mount<AfterGame>(roles, *standings);
+    }
+
+    game::Roles roles;
+    scene::Object* standings = nullptr;
+};
+
+TEST(LevelTable, PointsGiveLevelsAndProgress) {
+    for (const auto& [points, level] : {std::pair{-5, 1}, {7, 1}, {8, 2}, {1139, 19}, {1140, 20}, {5000, 20}}) {
+        EXPECT_EQ(MstRankInfo::GetRank(points), level) << points;
+    }
+    EXPECT_EQ(MstRankInfo::NeedPointProgerss(17), 0.5f);
+    EXPECT_EQ(MstRankInfo::NeedPointProgerss(1140), 1);
+    EXPECT_EQ(MstRankInfo::NeedPointString(1140), "最大Lvです");
+}
+
+TEST_F(Rewards, TheLevelCountStopsExactlyAtItsTarget) {
+    struct Case {
+        int before, place, after;
+        const char* ending;
+        QStringList animations;
+    };
+    for (const Case& c : {Case{0, 1, 10, "Lv.2 次のLvまで16pt", {"Up"}},
+                          {350, 4, 349, "Lv.10 次のLvまで1pt", {"Down"}},
+                          {351, 4, 350, "Lv.11 次のLvまで70pt", {}}}) {
+        UserRankPoint.Set(c.before);
+        auto& dialog = Mount<GetRankPointDialog>();
+        QStringList animations;
+        QObject::connect(dialog.eventReceiver, &AnimationEventReceiver::animatorChanged, &dialog, [&] {
+            if (dialog.eventReceiver->IsAnimation()) animations << dialog.eventReceiver->Animator();
+        });
+        dialog.SetInfo(c.place);
+        RunFor(5);
+        EXPECT_EQ(UserRankPoint(), c.after);
+        EXPECT_EQ(dialog.rankText->Text() + " " + dialog.pointText->Text(), c.ending);
+        EXPECT_EQ(dialog.gauge->FillAmount(), MstRankInfo::NeedPointProgerss(c.after));
+        EXPECT_EQ(animations, c.animations);
+    }
+}
+
+TEST_F(Rewards, PiecesAndPointsNeedTheTicketData) {
+    Table().GrantRewards(1);
+    Settle();
+    EXPECT_EQ(UserRankPoint(), 0);
+    EXPECT_THAT(Posts("GetTicket"), testing::IsEmpty());
+}
+
+TEST_F(Rewards, PiecesCountUpToATicket) {
+    TicketVideoManager::TicketJson() = TicketJson{.ticketPiece = 8, .needPiece = 10};
+    Answer("GetTicket", TicketJson{.ticketPiece = 1, .ticket = 1, .needPiece = 10});
+    AfterGame& table = Table();
+    TicketVideoManager& tickets = *table.ticketVideoManager;
+    const scene::Label& progress = *tickets.ticketShowResultDialog->ticketProgressInfo;
+
+    table.GrantRewards(2);
+    Settle();
+    EXPECT_EQ(tickets.getTicketPieceTexts->Text(), "チケットの欠片を3個獲得しました！");
+    EXPECT_EQ(progress.Text(), "8/10");
+    RunFor(0.7);
+    EXPECT_EQ(progress.Text(), "11/10");
+    RunFor(0.7);
+    EXPECT_EQ(progress.Text(), "1/10");
+    EXPECT_TRUE(tickets.getTicketDialog->IsActive());
+    EXPECT_EQ(GetsureiKaiTicket(), 1);
+
+    tickets.OpenGetTicketDialog({.ticketPiece = 4, .ticket = 2, .needPiece = 10});
+    EXPECT_EQ(tickets.getTicketPieceTexts->Text(), "チケットの欠片を23個獲得しました！");
+    tickets.OpenGetTicketDialog({.ticketPiece = 4, .needPiece = 10});
+    EXPECT_FALSE(tickets.getTicketPieceTexts->IsActive());
+}
+
+TEST_F(Rewards, ALateTicketIsCreditedWithoutScreenOrTicketData) {
+    TicketVideoManager::TicketJson() = TicketJson{.ticketPiece = 8, .needPiece = 10};
+    Answer("GetTicket", TicketJson{.ticketPiece = 1, .ticket = 1, .needPiece = 10});
+    client::Remote().VideoIcon_Game = true;
+    AfterGame& table = Table();
+    table.GrantRewards(1);
+    table.ticketVideoManager->OpenVideoIcon();
+    ASSERT_FALSE(TicketVideoManager::TicketJson());
+    Load(SceneName::Title);
+    EXPECT_EQ(GetsureiKaiTicket(), 1);
+}
+
+TEST_F(Rewards, AFailedPieceRequestSaysSoAndKeepsTheLevelPoints) {
+    TicketVideoManager::TicketJson() = TicketJson{.needPiece = 10};
+    AfterGame& table = Table();
+    table.GrantRewards(1);
+    Settle();
+    EXPECT_TRUE(table.ticketVideoManager->failureDialog->IsActive());
+    EXPECT_EQ(UserRankPoint(), 10);
+}
+
+TEST_F(Rewards, TheVideoIconCountsDownAndThenMakesItsOffer) {
+    Answer(
+        "GetMstTicket",
+        TicketJson{.restTime = 3, .mstVideoTicketDto = client::ToRows<client::MstVideoTicketDto>({{5, 0}, {2, 30}})});
+    auto& video = Mount<TicketVideoManager>();
+    video.OpenVideoIcon();
+    EXPECT_THAT(Posts("GetMstTicket"), testing::IsEmpty()) << "the remote settings have not switched it on";
+
+    client::Remote().VideoIcon_Title = true;
+    video.OpenVideoIcon();
+    Settle();
+    video.movieParents->Click();
+    EXPECT_EQ(video.ticketTimeTexts->Text(), "00:00:02");
+    EXPECT_FALSE(video.ticketShowStartDialog->IsActive());
+    RunFor(2);
+    video.movieParents->Click();
+    EXPECT_TRUE(video.ticketTimeTexts->IsActive() && video.ticketShowStartDialog->IsActive()) << "the last half second";
+    EXPECT_EQ(video.messageText->Text(), "動画を再生することでチケットの欠片2個を\n獲得することができます。");
+}
+
+TEST_F(Rewards, TheLoginBonusComesEveryTwentyFourHoursForSevenDays) {
+    client::Remote() = {.ShowFlg = true,
+                        .loginBonusActive = true,
+                        .mstLoginBonus = {{1, 1}, {2, 1}, {3, 0}, {4, 1}, {5, 1}, {6, 1}, {7, 3}}};
+    const auto visitAfter = [&](int hours) {
+        device.virtualClock->SetNow(platform::Now().addSecs(hours * 3600));
+        auto& bonus = Mount<LoginBonusManager>();
+        Step();
+        return bonus.dialog->IsActive() ? bonus.haveTicketText->Text() : "-";
+    };
+    QStringList held;
+    for (const int hours : {0, 23, 2, 24, 24, 24, 24, 24, 24}) held << visitAfter(hours);
+    EXPECT_EQ(held.join(' '), "1 - 2 - 3 4 5 8 -");
+
+    store::SaveData::LoginBonusProgress.Set(1);
+    device.prefs.SetString("LoginBonusDateSave", "no date");
+    EXPECT_EQ(visitAfter(48), "-");
+}
+
+TEST(MonthLayout, WeeksStartOnSunday) {
+    const auto march = CalenderMakerCore::GetMonthCalender(2025, 3);
+    EXPECT_THAT(march.front(), ElementsAre(0, 0, 0, 0, 0, 0, 1));
+    EXPECT_THAT(march.back(), ElementsAre(30, 31));
+    EXPECT_EQ(CalenderMakerCore::GetMonthCalender(2026, 2).size(), 4);
+}
+
+TEST_F(Rewards, EachKindOfGameStampsTheDayOnce) {
+    using game::MahjongManager;
+    const auto stampAfter = [&](void (*initialize)()) {
+        initialize();
+        AfterGame& table = Table();
+        table.GameFinished({});
+        EXPECT_FALSE(table.calendarManager->IsLive()) << "it waits for the standings";
+        standings->SetActive(true);
+        // The 10th of April 2025 is in the twelfth cell.
+        return table.calendarManager->IsLive() ? table.calendarManager->nodeList->At(11)->StampPosition() : 0;
+    };
+    game::ReproductionManager::SetMode(game::ReproductionManageType::Play);
+    EXPECT_EQ(stampAfter(MahjongManager::Initialize), 0);
+    game::ReproductionManager::SetMode(game::ReproductionManageType::Record);
+    EXPECT_EQ(stampAfter(MahjongManager::Initialize), 1);
+    EXPECT_EQ(stampAfter(MahjongManager::Initialize), 0);
+    EXPECT_EQ(stampAfter(MahjongManager::InitializeGetsureiKai), 2);
+    EXPECT_EQ(device.prefs.GetString("CDS2025/04/10 0:00:00"), "1|1|0");
+    EXPECT_EQ(stampAfter(MahjongManager::InitializeDailyMode), 3);
+    EXPECT_EQ(CalendarData("1|1", {}).ClearCount(), 0);
+}
+
+TEST_F(Rewards, TheCalendarEndsAtMay2018) {
+    auto& calendar = Mount<CalendarManager>();
+    for (const auto& [day, month] : {std::pair{1, "6月"}, {2, "5月"}}) {
+        device.virtualClock->SetNow({{2018, 6, day}, {12, 0}});
+        calendar.Open();
+        calendar.ChengeMonth(-1);
+        EXPECT_EQ(calendar.monthText->Text(), month);
+        EXPECT_FALSE(calendar.leftButton->IsActive());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,180 @@
+#include <gmock/gmock.h>
+
+#include "client/reply/EventReplies.h"
+#include "client/reply/GeneralReplies.h"
+#include "platform/virtual/VirtualPlatform.h"
+#include "server/frame/Api.h"
+#include "support/Printers.h"
+
+using namespace client;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr double kDay = 24 * 60 * 60;
+
+class EventEndpoints : public testing::Test {
+protected:
+    EventEndpoints() { Restart(); }
+
+    void Restart() { api.emplace(device.device->dataPath + "/events.db"); }
+
+    /// Nothing when the server refuses.
+    template <class Reply = MessagePackObjectBase>
+    std::optional<Reply> Ask(const QString& path, const QString& user, Form form = {}) {
+        form.emplace_back("generateId", user);
+        std::optional<Reply> reply;
+        ReadReply(api->Answer(path, form).value(), reply);
+        return reply;
+    }
+
+    QString Register(const QString& name = "") {
+        const Form form = {{"language", "Japanese"}, {"appVer", "1"}, {"model", "test"}};
+        const QString user = Ask<UserJson>("/User/Register", "", form)->user->generateId;
+        EXPECT_TRUE(Ask("/GetsureiKai/UpdateUserName", user, {{"name", name}}));
+        return user;
+    }
+
+    static Form Game(int rank, int tensu, int eventId = 6, bool useTicket = false) {
+        return {{"eventId", eventId},
+                {"startKyoku", rank == 0},
+                {"useTicket", useTicket},
+                {"rank", rank},
+                {"tensu", tensu},
+                {"hora", 1},
+                {"hoju", 0},
+                {"reach", 2},
+                {"battleCount", 4},
+                {"description", "満貫"}};
+    }
+    auto Tournament(const QString& user, const Form& game) {
+        return Ask<OneKyokuRankJson>("/GetsureiKai/SetGetsureiKaiRank", user, game);
+    }
+    void PlayTournament(const QString& user, int rank, int tensu) {
+        EXPECT_TRUE(Tournament(user, Game(0, 0, 6, true)) && Tournament(user, Game(rank, tensu)));
+    }
+    void PlayDaily(const QString& user, int tensu) {
+        EXPECT_TRUE(Ask("/Daily/SetDailyRank", user, Game(0, 0)) && Ask("/Daily/SetDailyRank", user, Game(1, tensu)));
+    }
+    GetsureiKaiJson Month(const QString& user) {
+        return Ask<GetsureiKaiJson>("/GetsureiKai/GetGetsureiKai", user).value();
+    }
+    DailyJson Day(const QString& user) { return Ask<DailyJson>("/Daily/GetDaily", user).value(); }
+    GetsureiKaiRankingJson Ranking(const QString& user, bool all, bool byPoints) {
+        return Ask<GetsureiKaiRankingJson>("/GetsureiKai/GetGetsureiKaiRankingFromEventId", user,
+                                           {{"eventId", 6}, {"currentAll", all}, {"tensu", byPoints}})
+            .value();
+    }
+
+    platform::VirtualPlatform device;
+    std::optional<server::Api> api;
+};
+
+template <class Ranking>
+QStringList Names(const Ranking& ranking) {
+    QStringList names;
+    for (const auto& row : Present(ranking.rankingDtoList)) names << row.name;
+    return names;
+}
+
+TEST_F(EventEndpoints, EventsFollowTheCalendarAndAnswerWithoutAUser) {
+    device.virtualClock->SetNow({{2025, 12, 31}, {23, 0}});
+    EXPECT_EQ(Month("").eventId, 6);
+    EXPECT_EQ(Month("").restTime, 1h);
+    EXPECT_EQ(Month("").startDateTime, "2025/12/01 0:00");
+    EXPECT_EQ(Day("").eventId, 1);
+    device.virtualClock->Advance(3600);
+    EXPECT_EQ(Month("").eventId, 7);
+    EXPECT_EQ(Day("").eventId, 2);
+    EXPECT_EQ(Day("").restTime, 24h);
+    EXPECT_FALSE(Ask("/Daily/GetDaily", "nobody"));
+}
+
+TEST_F(EventEndpoints, ThreeEntriesADayAreFree) {
+    const QString user = Register();
+    for (int left = 3; left > 0; --left) {
+        EXPECT_EQ(Month(user).dailyTicket, left);
+        EXPECT_TRUE(Tournament(user, Game(0, 0)));
+    }
+    EXPECT_FALSE(Tournament(user, Game(0, 0)));
+    EXPECT_TRUE(Tournament(user, Game(0, 0, 6, true)));
+    EXPECT_EQ(Month(user).dailyTicket, 0);
+    device.virtualClock->Advance(kDay);
+    EXPECT_EQ(Month(user).dailyTicket, 3);
+    EXPECT_FALSE(Tournament(user, Game(0, 0, 5))) << "an event that is over";
+}
+
+TEST_F(EventEndpoints, AnEntryIsFourthUntilItsOneResultArrivesEvenAfterARestart) {
+    const QString user = Register();
+    EXPECT_FALSE(Tournament(user, Game(1, 40000))) << "no entry";
+    PlayTournament(Register(), 3, 20000);
+    EXPECT_EQ(Tournament(user, Game(0, 0))->m_rank, 4);
+
+    Restart();
+    EXPECT_FALSE(Tournament(user, Game(5, 40000)));
+    const OneKyokuRankJson averages = Tournament(user, Game(1, 40000)).value();
+    EXPECT_EQ(std::tuple(averages.m_rank, averages.m_tensu, averages.a_rank, averages.a_tensu),
+              std::tuple(1, 40000, 2, 30000));
+    EXPECT_FALSE(Tournament(user, Game(1, 40000))) << "a second result";
+
+    const auto profile = Ask<UserGetsureiKaiJson>("/GetsureiKai/GetUserGetsureiKai", user, {{"userId", -1}});
+    EXPECT_EQ(profile->userGetsureiKai->Fields(), std::tuple(1, 1, 1, 40000, 1, 1, 0, 2, 0, 4));
+}
+
+TEST_F(EventEndpoints, TheRankingHasTwoOrdersAndAlwaysTheCallersRow) {
+    const QString regular = Register("常連");
+    const QString lucky = Register("'); DROP TABLE users; --");
+    for (int game = 0; game < 5; ++game) PlayTournament(regular, 2, 30000);
+    PlayTournament(lucky, 1, 50000);
+
+    EXPECT_EQ(Names(Ranking(lucky, true, false)), QStringList({"'); DROP TABLE users; --", "常連"}));
+    EXPECT_EQ(Ranking(lucky, true, true).myRankingDto->rank, 2);
+    const GetsureiKaiRankingJson qualified = Ranking(lucky, false, false);
+    EXPECT_EQ(Names(qualified), QStringList{"常連"});
+    EXPECT_EQ(std::pair(qualified.myRankingDto->rank, qualified.myRankingDto->kyoku), std::pair(0, 1));
+    EXPECT_TRUE(Ranking(Register(), true, false).myRankingDto);
+
+    EXPECT_TRUE(Ask("/User/AccountDeletion", lucky));
+    EXPECT_EQ(Names(Ranking(regular, true, false)), QStringList{"常連"});
+}
+
+TEST_F(EventEndpoints, ADayIsRankedByBestWinAndItsPrizeIsSentOnce) {
+    QStringList users;
+    for (const int tensu : {12000, 48000, 12000, 1500, 0}) {
+        users << Register(QString::number(users.size()));
+        PlayDaily(users.back(), tensu);
+    }
+    PlayDaily(users[0], 2900);
+    const auto ranking = Ask<DailyRankingJson>("/Daily/GetDailyRanking", users[0], {{"eventId", 1}}).value();
+    EXPECT_EQ(Names(ranking), QStringList({"1", "0", "2", "3"}));
+    EXPECT_EQ(std::tuple(ranking.myRank, ranking.myRankingDto->bestTensu, ranking.myRankingDto->kyoku),
+              std::tuple(2, 12000, 2));
+    EXPECT_EQ(Day(users[1]).rewardItemId, 0) << "the day is not over";
+
+    device.virtualClock->Advance(kDay);
+    const DailyJson first = Day(users[1]);
+    EXPECT_EQ(std::tuple(first.rewardRank, first.rewardItemId, first.rewardItemVolume), std::tuple(1, 1, 2));
+    EXPECT_EQ(Day(users[1]).rewardItemId, 0);
+    EXPECT_EQ(Day(users[3]).ticketJson.value().ticketPiece, 5);
+    EXPECT_EQ(Day(users[4]).rewardItemId, 0) << "no win";
+    EXPECT_EQ(Ask<UserDailyJson>("/Daily/GetUserDaily", users[0], {{"userId", -1}})->userDaily->total_kyoku, 0);
+}
+
+TEST_F(EventEndpoints, PiecesMakeTicketsAndVideosMustBeWaitedFor) {
+    const QString user = Register();
+    const auto earn = [&](int rank, bool video) {
+        return Ask<TicketJson>("/Ticket/GetTicket", user, {{"rank", rank}, {"video", video}});
+    };
+    EXPECT_EQ(earn(1, false)->ticketPiece, 4);
+    EXPECT_EQ(earn(-1, true)->restTime, 1800);
+    EXPECT_FALSE(earn(-1, true));
+    device.virtualClock->Advance(1800);
+    EXPECT_EQ(earn(-1, true)->ticketPiece, 8);
+
+    const TicketJson completed = earn(2, false).value();
+    EXPECT_EQ(std::pair(completed.ticketPiece, completed.ticket), std::pair(1, 1));
+    EXPECT_EQ(Ask<TicketJson>("/Ticket/GetMstTicket", user)->ticket, 0);
+    EXPECT_FALSE(earn(-1, false));
+}
+
+}  // namespace

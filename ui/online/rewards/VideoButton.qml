@@ -1,0 +1,29 @@
+import QtQuick
+import Miruteo
+
+// Offers ticket pieces for a video, or counts down to the next one.
+PushButton {
+    id: root
+
+    required property TicketVideoManager video
+
+    model: root.video.movieParents
+    enabled: !root.video.ticketTimeTexts.active
+    glyph: root.enabled ? "play" : "clock"
+    text: root.enabled ? root.model.text : root.video.ticketTimeTexts.text
+    size: Theme.fontBody
+
+    Badge {
+        x: root.width - width + 4
+        y: -6
+        visible: root.video.movieAttention.active
+        text: "!"
+    }
+    Badge {
+        anchors.bottom: parent.top
+        anchors.bottomMargin: Theme.gap
+        anchors.right: parent.right
+        model: root.video.iconCommentText
+        color: Theme.text
+    }
+}
