@@ -23,7 +23,7 @@ Window::Window(app::Application& application) : runtime_(application.Runtime()) 
     QQmlEngine::setObjectOwnership(&application, QQmlEngine::CppOwnership);
     AddArtProviders(engine_);
     engine_.addImportPath("qrc:/qml");
-    engine_.load(QUrl("qrc:/qml/Miruteo/Main.qml"));
+    engine_.load(QUrl("qrc:/qml/Miruteo/MainWindow.qml"));
     surface_ = qobject_cast<QQuickWindow*>(engine_.rootObjects().value(0));
     if (!surface_) return;
 
