@@ -16,6 +16,8 @@ namespace game {
 struct PaifuPicUpSource {
     /// The han as uploaded; 0 marks a single yakuman.
     int han = 0;
+    /// Chosen among the help's yaku videos, to which the replay then returns.
+    bool fromHelp = false;
 
     bool operator==(const PaifuPicUpSource&) const = default;
 };

@@ -1,0 +1,44 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Miruteo
+
+// Where a win's fu come from.
+ColumnLayout {
+    id: root
+
+    required property ResultFuInfoDialog model
+
+    visible: root.model.active
+    spacing: 0
+
+    Repeater {
+        id: rows
+
+        model: root.model.content
+
+        KeyValueRow {
+            id: row
+
+            required property ResultFuInfoNode item
+
+            implicitHeight: 40
+            text: row.item.name.text
+            value: row.item.point.text
+
+            TileColumns {
+                x: row.width - 64 - width
+                anchors.verticalCenter: parent.verticalCenter
+                columns: row.item.resultFuInfoContent
+                tileWidth: 22
+            }
+        }
+    }
+    EmptyNotice {
+        Layout.fillWidth: true
+        Layout.margins: Theme.padding
+        visible: rows.count === 0
+        text: "符の計算はありません"
+        detail: "役満の点数は、符に関係なく決まります。"
+    }
+}

@@ -1,0 +1,97 @@
+import QtQuick
+import QtQuick.Layouts
+import Miruteo
+
+// A win: the hand, its yaku or its fu, and its value.
+DialogCard {
+    id: root
+
+    required property ResultDialog dialog
+    required property HandEndFlow flow
+    readonly property bool handTab: root.dialog.resultMentsuDialog.active
+
+    model: root.dialog
+    cardWidth: App.portrait ? 426 : 740
+    padding: App.portrait ? Theme.margin : Theme.padding
+    fillHeight: !App.portrait
+
+    WinHeader {
+        Layout.fillWidth: true
+        Layout.fillHeight: false
+        dialog: root.dialog
+        pageText: root.flow.pageText
+    }
+    TileColumns {
+        Layout.fillWidth: true
+        visible: root.handTab || App.portrait
+        columns: root.dialog.resultMentsuDialog.mentsuContent
+        tileWidth: 46
+        marks: true
+    }
+    DoraIndicators {
+        visible: App.portrait
+        model: root.dialog.resultMentsuDialog
+    }
+    GridLayout {
+        Layout.fillHeight: true
+        columns: App.portrait ? 1 : 2
+        rowSpacing: Theme.gap
+        columnSpacing: Theme.gap
+
+        ScrollArea {
+            id: lines
+
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredHeight: App.portrait ? Math.max(210, Math.min(330, yaku.height)) : 0
+
+            YakuRows {
+                id: yaku
+
+                visible: root.handTab
+                dialog: root.dialog
+                room: lines.columnWidth
+                fitting: App.portrait ? 11 : 6
+            }
+            FuRows {
+                Layout.fillWidth: true
+                model: root.dialog.resultFuInfoDialog
+            }
+        }
+        WinValue {
+            Layout.fillWidth: App.portrait
+            Layout.fillHeight: !App.portrait
+            Layout.preferredWidth: 264
+            dialog: root.dialog
+            delay: 350 + yaku.count * yaku.interval
+        }
+    }
+    RowLayout {
+        Layout.fillHeight: false
+        spacing: Theme.gap
+
+        DoraIndicators {
+            Layout.fillWidth: true
+            visible: !App.portrait
+            model: root.dialog.resultMentsuDialog
+        }
+        IconButton {
+            model: root.flow.backButton
+            glyph: "left"
+        }
+        PushButton {
+            model: root.flow.peekButton
+            size: Theme.fontBody
+        }
+        PushButton {
+            model: root.dialog.chengeInfoText
+            size: Theme.fontBody
+        }
+        PushButton {
+            Layout.fillWidth: App.portrait
+            Layout.preferredWidth: 150
+            model: root.flow.nextButton
+            kind: PushButton.Main
+        }
+    }
+}
