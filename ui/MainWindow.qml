@@ -15,9 +15,11 @@ Window {
     Item {
         id: canvas
 
-        scale: Math.min(window.width / App.referenceResolution.width, window.height / App.referenceResolution.height)
+        y: banners.height * scale
+        scale: Math.min(window.width / App.referenceResolution.width,
+                        window.height / (App.referenceResolution.height + banners.height))
         width: window.width / scale
-        height: window.height / scale
+        height: window.height / scale - banners.height
         transformOrigin: Item.TopLeft
 
         Loader {
@@ -25,6 +27,17 @@ Window {
 
             anchors.fill: parent
             focus: true
+        }
+        BannerStrip {
+            id: banners
+
+            y: -height
+            width: parent.width
+            model: App.adverts
+        }
+        PlaceholderScreenView {
+            anchors.topMargin: -banners.height
+            model: App.adverts.fullScreen
         }
     }
 

@@ -3,6 +3,10 @@
 #include "app/screens/Compose.h"
 #include "platform/Platform.h"
 #include "scene/change/SceneChange.h"
+#include "server/LocalServer.h"
+#include "services/advert/Banners.h"
+#include "services/analytics/GoogleAnalytics.h"
+#include "services/support/AccountDeletionManager.h"
 #include "shell/boot/MainManager.h"
 #include "store/saved/SettingManager.h"
 
@@ -11,8 +15,10 @@ namespace {
 Application* current = nullptr;
 }
 
-Application::Application(scene::SceneName firstScene) : runtime_(Compose) {
+Application::Application(scene::SceneName firstScene)
+    : localServer_(server::LocalServer::StartIfNeeded()), runtime_(Compose) {
     current = this;
+    services::AccountDeletionManager::WipeIfRequested();
     scene::DeviceorientationFixer::ReadSettingFrom(
         [] { return static_cast<int>(store::SettingManager::GetOrientation()); });
     connect(&runtime_, &scene::Runtime::loaded, this, &Application::OnScreenLoaded);
@@ -40,6 +46,7 @@ QAbstractItemModel* Application::Fades() const {
 void Application::OnScreenLoaded() {
     auto* screen = static_cast<Screen*>(runtime_.Screen());
     connect(screen->orientation, &scene::DeviceOrientationDetector::laidOut, this, &Application::FollowLayout);
+    screen->Add<services::GoogleAnalyticsScreen>(NameOf(runtime_.ActiveScene()));
     Q_EMIT screenLoaded(NameOf(runtime_.ActiveScene()), screen);
     shell::MainManager::AfterScreenLoaded(runtime_.ActiveScene());
 }
@@ -47,6 +54,7 @@ void Application::OnScreenLoaded() {
 void Application::FollowLayout() {
     SetReferenceResolution(scene::DeviceOrientationDetector::ReferenceResolution());
     SetPortrait(!scene::DeviceOrientationDetector::Horizontal());
+    services::Banners::Instance().LayOut(!Portrait());
 }
 
 }  // namespace app

@@ -4,9 +4,13 @@
 
 #include "app/screens/Screen.h"
 #include "scene/Runtime.h"
+#include "services/advert/PlaceholderAdNetwork.h"
 
 class QJSEngine;
 class QQmlEngine;
+namespace server {
+class LocalServer;
+}
 
 namespace app {
 
@@ -17,6 +21,7 @@ class Application : public QObject {
     QML_SINGLETON
     Q_PROPERTY(QString name READ Name CONSTANT)
     Q_PROPERTY(QAbstractItemModel* fades READ Fades CONSTANT)
+    Q_PROPERTY(services::PlaceholderAdNetwork* adverts READ Adverts CONSTANT)
     SCENE_PROPERTY(bool, portrait, Portrait)
     SCENE_PROPERTY(QSize, referenceResolution, ReferenceResolution, 800, 450)
 
@@ -30,6 +35,9 @@ public:
     scene::Runtime& Runtime() { return runtime_; }
     QString Name() const;
     QAbstractItemModel* Fades() const;
+    services::PlaceholderAdNetwork* Adverts() const { return &scene::Kept<services::PlaceholderAdNetwork>(); }
+    /// Null when the app talks to configured servers.
+    server::LocalServer* LocalServer() const { return localServer_.get(); }
 
 Q_SIGNALS:
     void screenLoaded(const QString& sceneName, app::Screen* screen);
@@ -39,6 +47,7 @@ private:
     void OnScreenLoaded();
     void FollowLayout();
 
+    std::unique_ptr<server::LocalServer> localServer_;
     scene::Runtime runtime_;
 };
 

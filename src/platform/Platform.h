@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/AdNetwork.h"
+#include "platform/Attribution.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Configuration.h"
@@ -11,6 +13,7 @@
 #include "platform/KeyValueStore.h"
 #include "platform/Lasting.h"
 #include "platform/Log.h"
+#include "platform/Notifications.h"
 #include "platform/Random.h"
 
 namespace platform {
@@ -32,6 +35,9 @@ public:
     std::shared_ptr<Http> http;
     std::shared_ptr<Audio> audio;
     std::shared_ptr<Device> device;
+    std::shared_ptr<Notifications> notifications;
+    std::shared_ptr<Attribution> attribution = std::make_shared<Attribution>();
+    std::shared_ptr<AdNetwork> adNetwork;  ///< Null where there is none: the app then shows placeholders.
 
 protected:
     Platform();

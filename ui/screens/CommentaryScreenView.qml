@@ -11,4 +11,5 @@ Item {
 
         HelpManagerView { model: root.model.hub.helpManager }
     }
+    InvitationCard { invitation: root.model.invitation }
 }

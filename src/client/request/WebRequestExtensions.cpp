@@ -7,15 +7,6 @@
 #include "scene/Runtime.h"
 
 namespace client::WebRequestExtensions {
-namespace {
-
-/// A server may quote the user id in its error text.
-QString WithoutUserId(QString text) {
-    const QString id = platform::Prefs().GetString(User::GenerateIdKey);
-    return id.isEmpty() ? text : text.replace(id, "***");
-}
-
-}  // namespace
 
 RequestRunner& Instance() {
     return scene::Kept<RequestRunner>();
@@ -49,7 +40,7 @@ Form ToForm(const QStringList& pairs) {
 void LogWebRequest(const QString& url, int responseCode, const QDateTime& start, const QDateTime& end,
                    const QString& error) {
     QString entry = url + "\nResponseCode:" + QString::number(responseCode) + "\nContent-Type:" + kFormContentType;
-    if (!error.isEmpty()) entry += "\nError:" + WithoutUserId(error);
+    if (!error.isEmpty()) entry += "\nError:" + User::Conceal(error);
     entry += "\nTime:" + QString::number(static_cast<double>(start.msecsTo(end)) / 1000, 'f', 3);
     entry += "\nStart:" + platform::FormatDate(start) + "\nEnd:" + platform::FormatDate(end);
     error.isEmpty() ? platform::Log(entry) : platform::LogError(entry);

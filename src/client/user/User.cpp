@@ -43,6 +43,11 @@ void User::SetGenerateId(const QString& id) {
     LogPresence(Prefs().GetString(GenerateIdKey), kStoreName);
 }
 
+QString User::Conceal(QString text) {
+    const QString id = Prefs().GetString(GenerateIdKey);
+    return id.isEmpty() ? text : text.replace(id, "***");
+}
+
 void User::Register(Callback<UserJson> result) {
     const auto& device = platform::ThisDevice();
     const Form form{{"language", device.language}, {"appVer", device.version}, {"model", device.model}};

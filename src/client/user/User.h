@@ -14,6 +14,8 @@ public:
     /// Empty until a registration has succeeded.
     static QString GenerateId();
     static void SetGenerateId(const QString& id);
+    /// A text made fit for the log: a server may quote the id.
+    static QString Conceal(QString text);
 
     /// Stores the new id before `result` runs.
     static void Register(Callback<UserJson> result = {});

@@ -10,6 +10,7 @@
 
 #include "platform/desktop/DesktopAudio.h"
 #include "platform/desktop/DesktopHttp.h"
+#include "platform/desktop/DesktopNotifications.h"
 
 namespace platform {
 namespace {
@@ -52,6 +53,7 @@ DesktopPlatform::DesktopPlatform() {
     http = std::make_shared<DesktopHttp>();
     audio = std::make_shared<DesktopAudio>();
     device = std::make_shared<DesktopDevice>();
+    notifications = std::make_shared<DesktopNotifications>();
 
     QDir().mkpath(device->dataPath);
     prefs = KeyValueStore(device->dataPath + "/saved.json");

@@ -37,6 +37,7 @@ VirtualPlatform::VirtualPlatform(std::uint32_t seed) {
     http = virtualHttp;
     audio = virtualAudio;
     device = virtualDevice;
+    notifications = virtualNotifications;
 
     device->language = "Japanese";
     device->model = "Virtual";

@@ -62,6 +62,20 @@ public:
     bool quitAsked = false;
 };
 
+class VirtualNotifications : public Notifications {
+public:
+    void RequestPermission() override { ++asked; }
+    PermissionStatus Permission() const override { return answer; }
+    void RegisterChannel(const NotificationChannel& channel) override { channels << channel.id; }
+    void Send(const Notification& notification, const QString&) override { pending.push_back(notification); }
+    void CancelAll() override { pending.clear(); }
+
+    PermissionStatus answer = PermissionStatus::Allowed;
+    int asked = 0;
+    QStringList channels;
+    std::vector<Notification> pending;
+};
+
 /// A device for tests and tools: seeded, silent, on a virtual clock, with saved values in memory and a throw-away data
 /// folder. It touches nothing of the user's, and remembers what the app did to it.
 class VirtualPlatform : public Platform {
@@ -73,6 +87,7 @@ public:
     const std::shared_ptr<VirtualHttp> virtualHttp = std::make_shared<VirtualHttp>();
     const std::shared_ptr<VirtualAudio> virtualAudio = std::make_shared<VirtualAudio>();
     const std::shared_ptr<VirtualDevice> virtualDevice = std::make_shared<VirtualDevice>();
+    const std::shared_ptr<VirtualNotifications> virtualNotifications = std::make_shared<VirtualNotifications>();
     /// The latest lines of the log, and those of them that are errors.
     QStringList log, errors;
 

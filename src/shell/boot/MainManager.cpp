@@ -4,6 +4,10 @@
 #include "platform/Platform.h"
 #include "scene/Runtime.h"
 #include "scene/change/SceneChange.h"
+#include "services/advert/AdVideo.h"
+#include "services/analytics/GoogleAnalytics.h"
+#include "services/notification/LocalNotification.h"
+#include "services/referrer/InstallReferrer.h"
 
 namespace shell {
 namespace {
@@ -41,8 +45,16 @@ void MainManager::AfterScreenLoaded(SceneName loaded) {
 
 void MainManager::Awake() {
     RegisterOrLogIn();
+    StartServices();
     State().instance = this;
     platform::Screen().targetFrameRate = 60;
+}
+
+void MainManager::StartServices() {
+    Add<services::GoogleAnalytics>();
+    services::AdManager::Instance().StartUp();
+    services::RewardedVideo::Instance();
+    services::LocalNotification::Instance();
 }
 
 void MainManager::RegisterOrLogIn() {
@@ -53,6 +65,7 @@ void MainManager::RegisterOrLogIn() {
     }
     client::User::Register([](const Reply& reply) {
         if (!reply || !reply->user) return;
+        services::InstallReferrer::Initialize(reply->user->generateId);
         State().activation = Activation::Registered;
     });
 }

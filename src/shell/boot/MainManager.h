@@ -5,7 +5,8 @@
 
 namespace shell {
 
-/// The boot object, kept for the whole run: it introduces the device to the general server and sets the frame rate.
+/// The boot object, kept for the whole run: it introduces the device to the general server, starts the services and
+/// sets the frame rate.
 class MainManager : public scene::Object {
     Q_OBJECT
 
@@ -25,6 +26,8 @@ protected:
 
 private:
     static void RegisterOrLogIn();
+    /// They are kept objects of their own layer, where the layers in between can reach them.
+    void StartServices();
 };
 
 }  // namespace shell

@@ -4,6 +4,7 @@
 
 #include "scene/Runtime.h"
 #include "scene/orientation/DeviceOrientationDetector.h"
+#include "services/advert/Banners.h"
 #include "shell/help/HelpYakuRecords.h"
 
 namespace shell {
@@ -23,6 +24,7 @@ struct PanelState {
 
 void SetOpen(bool open) {
     platform::Lasting<PanelState>().isOpen = open;
+    services::Banners::Instance().SetHelpOpen(open);
 }
 
 }  // namespace

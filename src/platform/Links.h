@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+/// Opens a web or store link. Anything else, a local file above all, is refused and logged, since a link may come from
+/// a server. An empty link opens nothing.
+void OpenWebLink(const QString& link);
+
+}  // namespace platform

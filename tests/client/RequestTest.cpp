@@ -1,0 +1,134 @@
+#include <QProcess>
+#include <QSslKey>
+#include <QSslServer>
+
+#include "client/json/JsonController.h"
+#include "client/request/Url.h"
+#include "client/request/WebRequestExtensions.h"
+#include "platform/Files.h"
+#include "support/client/ClientTest.h"
+
+using namespace client;
+using testing::ElementsAre;
+
+class Request : public ClientTest {
+protected:
+    void Post(const QString& url = "https://example.test/Group/Ask", const Form& form = {}, int timeout = 0) {
+        WebRequestExtensions::Post<FeedBackJson>(
+            url, form, [this](const auto& reply) { answers.push_back(reply.has_value()); }, timeout);
+    }
+
+    /// The callback comes once, later, and also when the screen has changed meanwhile.
+    void ExpectFailure(const QString& error) {
+        SCOPED_TRACE(error.toStdString());
+        answers.clear();
+        device.errors.clear();
+        Post();
+        EXPECT_TRUE(answers.empty());
+        runtime->Load(scene::SceneName::Title);
+        Step(5);
+        EXPECT_THAT(answers, ElementsAre(false));
+        ASSERT_EQ(device.errors.size(), 1);
+        EXPECT_TRUE(device.errors[0].contains("\nError:" + error)) << device.errors[0].toStdString();
+    }
+
+    std::vector<bool> answers;
+};
+
+TEST_F(Request, SendsFieldsInOrderAndLogsNoSuccess) {
+    fake.AnswerHex("Ask", "91 C0");
+    Post("https://example.test/Group/Ask", {{"z", "a+b &=東"}, {"n", -3}, {"on", true}, {"x", 1.0}, {"y", 4.f / 3}}, 5);
+    EXPECT_TRUE(answers.empty());
+    Step(3);
+    EXPECT_THAT(answers, ElementsAre(true));
+    EXPECT_THAT(fake.Sent("Ask"), ElementsAre("z=a%2Bb%20%26%3D%E6%9D%B1&n=-3&on=1&x=1&y=1.333333"));
+    EXPECT_EQ(device.virtualHttp->sent[0].timeoutSeconds, 5);
+    EXPECT_TRUE(device.log.isEmpty());
+}
+
+TEST_F(Request, EveryFailureGivesOneEntryAndOneEmptyCallback) {
+    device.virtualHttp->online = false;
+    ExpectFailure("インターネットに接続していません");
+    EXPECT_TRUE(fake.Sent("Ask").isEmpty());
+    device.virtualHttp->online = true;
+
+    fake.Respond("Ask", {true, 500, "Internal Server Error", QByteArray::fromHex("91 C0")});
+    ExpectFailure("Internal Server Error");
+    for (const auto& [hex, error] : {std::pair{"91 A4 62757379", "busy"},
+                                     {"C0", "The reply is nil"},
+                                     {"", "The reply can't be decoded"},
+                                     {"92 C0", "The reply can't be decoded"},
+                                     {"92 C0 A131", "The reply can't be decoded"}}) {
+        fake.AnswerHex("Ask", hex);
+        ExpectFailure(error);
+    }
+}
+
+TEST_F(Request, RefusesAnUntrustedCertificate) {
+    const QString key = device.device->dataPath + "/key.pem", certificate = device.device->dataPath + "/cert.pem";
+    QProcess openssl;
+    openssl.start("openssl",
+                  {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-subj",
+                   "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", certificate});
+    ASSERT_TRUE(openssl.waitForFinished() && openssl.exitCode() == 0) << "This test needs the openssl command.";
+
+    auto tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(QSslCertificate(*platform::ReadFile(certificate)));
+    tls.setPrivateKey(QSslKey(*platform::ReadFile(key), QSsl::Ec));
+    tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+    QSslServer server;
+    server.setSslConfiguration(tls);
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+
+    Post(QString("https://127.0.0.1:%1/Group/Ask").arg(server.serverPort()), {}, 5);
+    Step(3);
+    EXPECT_THAT(answers, ElementsAre(false));
+    EXPECT_THAT(device.errors.join(' ').toStdString(), testing::HasSubstr("self-signed"));
+}
+
+TEST_F(Request, PairsBecomeAFormOnlyWhenTheyAreWhole) {
+    EXPECT_EQ(EncodeForm(WebRequestExtensions::ToForm({"a", "1", "b", "2"})), "a=1&b=2");
+    EXPECT_THROW(WebRequestExtensions::ToForm({"a", "1", "b"}), std::invalid_argument);
+}
+
+TEST_F(Request, EachServerHasItsOwnTestMode) {
+    for (const char* key : {"general", "generalTesting", "event", "eventTesting"}) {
+        device.configuration.Set(QString("Url/") + key, key);
+    }
+    device.configuration.Set("Url/eventTestMode", "true");
+    EXPECT_EQ(Url::User("Log in"), "general/User/Log in");
+    EXPECT_EQ(Url::TVGetsureiKai("GetGetsureiKai"), "eventTesting/GetsureiKai/GetGetsureiKai");
+}
+
+TEST_F(Request, JsonClientTellsItsOutcomesApart) {
+    using enum JsonConnectionStatus;
+    const std::pair<platform::HttpResponse, JsonConnectionStatus> cases[] = {
+        {{true, 200, {}, R"({"eof":true})"}, Success},
+        {{true, 200, {}, R"({"eof":true,"error":"busy"})"}, Failure},
+        {{true, 200, {}, "{}"}, Failure},
+        {{true, 200, {}, "[1]"}, JsonLack},
+        {{true, 200, {}, "{eof}"}, JsonDeserializationFailure},
+        {{true, 404, "Not Found"}, WWWError},
+        {{false}, TimeOut},
+    };
+    for (const auto& [response, status] : cases) {
+        answers.clear();
+        fake.Respond("Json", response);
+        const JsonController<JsonBase> request(
+            "https://example.test/Json", [&](const JsonBase&) { answers.push_back(true); },
+            [&] { answers.push_back(false); });
+        ASSERT_TRUE(RunUntil([&] { return request.IsComplete(); }, 31));
+        EXPECT_EQ(request.CurrentStatus(), status);
+        EXPECT_THAT(answers, ElementsAre(status == Success));
+    }
+}
+
+TEST_F(Request, JsonClientPostsOnlyAWholeForm) {
+    const auto send = [&](const QVariantList& parameters) {
+        JsonController<JsonBase>("https://example.test/Json", {}, {}, parameters);
+        return device.virtualHttp->sent.back();
+    };
+    EXPECT_EQ(send({"a", QVariantList{1, QVariant(), QStringList{"x", "y"}}, "gone", QVariant(), "b", 2}).body,
+              "a=1&a=&a=x&a=y&b=2");
+    EXPECT_EQ(send({"a", 1, "b"}).method, platform::HttpRequest::Method::Get);
+}

@@ -1,0 +1,62 @@
+#include "client/user/User.h"
+
+#include <QDir>
+
+#include "client/user/FileExtensions.h"
+#include "platform/Files.h"
+#include "support/client/ClientTest.h"
+
+using namespace client;
+
+class UserId : public ClientTest {
+protected:
+    const QString file = device.device->dataPath + "/GenerateId.txt";
+};
+
+TEST_F(UserId, RegistrationStoresItForItsOwnerOnly) {
+    fake.AnswerHex("Register", "93 A0 91 A3 616263 07");
+    QString seen;
+    User::Register([&](const auto&) { seen = User::GenerateId(); });
+    Step(2);
+    EXPECT_EQ(seen, "abc");
+    EXPECT_TRUE(fake.Sent("Register")[0].startsWith("language=Japanese&appVer="));
+    EXPECT_EQ(platform::ReadFile(file), "abc");
+    EXPECT_FALSE(QFile::permissions(file).testAnyFlags(QFile::ReadGroup | QFile::ReadOther));
+}
+
+TEST_F(UserId, ARegistrationWithoutAUserStoresNothing) {
+    fake.AnswerHex("Register", "91 A0");
+    bool answered = false;
+    User::Register([&](const auto& reply) { answered = reply.has_value(); });
+    Step(2);
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(User::GenerateId(), "");
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST_F(UserId, ComesBackFromTheFileAndNeverReachesTheLog) {
+    User::SetGenerateId("top-secret");
+    device.prefs.DeleteAll();
+    EXPECT_EQ(User::GenerateId(), "top-secret");
+    EXPECT_TRUE(User::Reset());
+    EXPECT_EQ(User::GenerateId(), "top-secret") << "the saved values have it again";
+
+    fake.Answer("Login", UserJson{{"Who is top-secret?"}});
+    User::Login();
+    Step(2);
+    EXPECT_EQ(device.errors.size(), 1);
+    EXPECT_FALSE(device.log.join('\n').contains("top-secret"));
+}
+
+TEST_F(UserId, SurvivesAFileThatCannotBeWritten) {
+    QDir().mkpath(file);
+    User::SetGenerateId("abc");
+    EXPECT_EQ(User::GenerateId(), "abc");
+    EXPECT_TRUE(device.log.contains("GenerateId Write Failure : GenerateId.txt"));
+    EXPECT_FALSE(User::Reset());
+}
+
+TEST_F(UserId, FileIsReadAsItIsButForAByteOrderMark) {
+    ASSERT_FALSE(platform::ReplaceFile(file, "\xEF\xBB\xBFid\n"));
+    EXPECT_EQ(FileExtensions::ReadTextFile("GenerateId"), "id\n");
+}

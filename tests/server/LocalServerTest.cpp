@@ -1,0 +1,97 @@
+#include "server/LocalServer.h"
+
+#include "client/remote/GeneralController.h"
+#include "client/request/Url.h"
+#include "client/user/User.h"
+#include "platform/Files.h"
+#include "support/client/ClientTest.h"
+
+using namespace client;
+using server::LocalServer;
+
+class Local : public SceneTest {
+protected:
+    Local() {
+        User::Register();
+        Step(2);
+    }
+
+    /// The error line of the log, or an empty text after a success.
+    QString Post(const QString& url, const Form& form) {
+        device.errors.clear();
+        WebRequestExtensions::Post(url, form);
+        Step(2);
+        return device.errors.join("").section("\nError:", 1).section('\n', 0, 0);
+    }
+    QString SendFeedBack(const QString& id, const QString& type, const QString& comment) {
+        return Post(Url::FeedBack("Send"),
+                    {{"generate_id", id}, {"type", type}, {"comment", comment}, {"app_ver", "1"}});
+    }
+
+    std::unique_ptr<LocalServer> local = LocalServer::StartIfNeeded();
+};
+
+TEST_F(Local, StartsOnLoopbackUnlessAUrlIsConfigured) {
+    EXPECT_EQ(QUrl(Url::Daily("GetDaily")).host(), "127.0.0.1");
+    local.reset();
+    device.configuration.Set("Url/event", "https://event.test");
+    EXPECT_FALSE(LocalServer::StartIfNeeded());
+}
+
+TEST_F(Local, ADamagedDatabaseLeavesTheAppOfflineAndTheFileAlone) {
+    local.reset();
+    const QString path = device.device->dataPath + "/server.sqlite";
+    ASSERT_FALSE(platform::ReplaceFile(path, QByteArray(4096, 'x')));
+    EXPECT_FALSE(LocalServer::StartIfNeeded());
+    EXPECT_EQ(device.errors.size(), 1);
+    EXPECT_EQ(platform::ReadFile(path), QByteArray(4096, 'x'));
+}
+
+TEST_F(Local, RefusesStrangersAndMalformedForms) {
+    EXPECT_EQ(SendFeedBack("' OR 1=1 --", "0", ""), "The user is unknown.");
+    EXPECT_EQ(SendFeedBack("", "0", ""), "The user is unknown.");
+    EXPECT_EQ(SendFeedBack(User::GenerateId(), "zero", ""), "The field type is malformed.");
+    EXPECT_EQ(Post(Url::User("UpdateTutorialProgress"), {{"generateId", User::GenerateId()}}),
+              "The field progress is missing.");
+    EXPECT_THAT(Post(Url::User("Nothing"), {}).toStdString(), testing::HasSubstr("Not Found"));
+    EXPECT_TRUE(local->Db().Query("SELECT * FROM feedback").empty());
+}
+
+TEST_F(Local, KeepsATextAsItCameUntilTheAccountIsDeleted) {
+    const QString id = User::GenerateId();
+    const QString comment = "1+1=2 & 東'); DROP TABLE users; --";
+    EXPECT_EQ(SendFeedBack(id, "0", comment), "");
+    EXPECT_EQ(local->Db().First("SELECT comment FROM feedback")->Text(0), comment);
+
+    EXPECT_EQ(Post(Url::User("AccountDeletion"), {{"generateId", id}}), "");
+    EXPECT_EQ(SendFeedBack(id, "0", ""), "The user is unknown.");
+    local.reset();
+    EXPECT_FALSE(platform::ReadFile(device.device->dataPath + "/server.sqlite")->contains("DROP TABLE"));
+}
+
+TEST_F(Local, AcceptsEveryReport) {
+    const QString id = User::GenerateId();
+    const std::pair<QString, Form> reports[] = {
+        {Url::User("UpdateTutorialProgress"), {{"generateId", id}, {"progress", 7}}},
+        {Url::InstallReferrer("Register"), {{"generate_id", id}, {"referrer", ""}, {"click", 1LL << 40}, {"begin", 2}}},
+        {Url::History("InsertDefectReport"), {{"generateId", id}, {"ver", "1"}, {"description", "d"}, {"data", "x"}}},
+        {Url::History("InsertKyokuResultNewNew"),
+         {{"generateId", id},
+          {"data", "x"},
+          {"resultType", "r"},
+          {"vertical", 1},
+          {"rank", 0},
+          {"battleType", -2},
+          {"cpuLevelAvarage", 1.5}}},
+        {Url::Ad("InsertAdvertisingId"), {{"advertisingId", "a"}}},
+    };
+    for (const auto& [url, form] : reports) EXPECT_EQ(Post(url, form), "") << url.toStdString();
+}
+
+TEST_F(Local, SettingsUnlockTicketsAndTheBonusAndForceNoUpdate) {
+    GeneralController::GeneralGet();
+    Step(2);
+    EXPECT_TRUE(Remote().ShowFlg && Remote().VideoIcon_Title && Remote().VideoIcon_Game && Remote().loginBonusActive);
+    EXPECT_EQ(Remote().mstLoginBonus.size(), 7);
+    EXPECT_FALSE(Remote().update.ShowStart);
+}
