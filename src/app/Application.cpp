@@ -1,11 +1,13 @@
 #include "app/Application.h"
 
 #include "app/screens/Compose.h"
+#include "online/tournament/GetsureiKaiManager.h"
 #include "platform/Platform.h"
 #include "scene/change/SceneChange.h"
 #include "server/LocalServer.h"
 #include "services/advert/Banners.h"
 #include "services/analytics/GoogleAnalytics.h"
+#include "services/notification/LocalNotification.h"
 #include "services/support/AccountDeletionManager.h"
 #include "shell/boot/MainManager.h"
 #include "store/saved/SettingManager.h"
@@ -21,6 +23,10 @@ Application::Application(scene::SceneName firstScene)
     services::AccountDeletionManager::WipeIfRequested();
     scene::DeviceorientationFixer::ReadSettingFrom(
         [] { return static_cast<int>(store::SettingManager::GetOrientation()); });
+    services::LocalNotification::Instance().tournamentId = [] {
+        const auto& tournament = online::GetsureiKaiManager::GetsureiKaiJsonData();
+        return tournament ? tournament->eventId : 0;
+    };
     connect(&runtime_, &scene::Runtime::loaded, this, &Application::OnScreenLoaded);
     connect(&runtime_, &scene::Runtime::unloading, this, &Application::screenUnloading);
     runtime_.Load(firstScene);
