@@ -2,6 +2,7 @@
 
 #include "client/request/Url.h"
 #include "client/user/User.h"
+#include "round/record/ReproductionManager.h"
 
 namespace services {
 namespace {
@@ -16,9 +17,14 @@ void Post(const QString& url, Form form, const game::FormFields& more) {
 
 }  // namespace
 
-TableServices::TableServices(game::Roles& roles) {
+TableServices::TableServices(game::Roles& roles, scene::Object& pointChange, scene::Object& standings) {
     roles.adverts = adInterstitialLoadManager;
     roles.reporters.push_back(this);
+    // Each is switched on once and for all, so going back to a card counts no second hand.
+    connect(&pointChange, &Object::activeChanged, this, [this] {
+        if (game::ReproductionManager::IsRecord()) invitation->SetActive(true);
+    });
+    connect(&standings, &Object::activeChanged, this, [this] { secondRateDialog->SetActive(true); });
 }
 
 void TableServices::PostHandResult(const game::FormFields& fields) {

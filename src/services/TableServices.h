@@ -12,12 +12,13 @@ class TableServices : public scene::Object, public game::ResultReporter {
     Q_OBJECT
     QML_ELEMENT
     SCENE_CHILD(services::AdInterstitialLoadManager, adInterstitialLoadManager)
-    SCENE_CHILD(services::SecondRateDialog, secondRateDialog)
+    SCENE_HIDDEN(services::SecondRateDialog, secondRateDialog)
     SCENE_HIDDEN(services::InductionMahjongDialog, invitation, InductionMahjongDialog::Place::KyokuEnd)
 
 public:
-    /// Takes up its roles at the table.
-    explicit TableServices(game::Roles& roles);
+    /// Takes up its roles at the table. So that no prompt hides a win, the invitation waits for the dialog of the point
+    /// change, and the review question for that of the final standings.
+    TableServices(game::Roles& roles, scene::Object& pointChange, scene::Object& standings);
 
     void PostHandResult(const game::FormFields& fields) override;
     void UploadWin(const game::FormFields& fields) override;

@@ -35,7 +35,7 @@ Rectangle {
             value: root.model.progress
         }
         BodyText {
-            Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: true
             text: root.model.rewarded ? "あと" + root.model.secondsLeft + "秒で報酬を受け取れます\n途中で閉じると受け取れません" : "まもなく閉じます"
             horizontalAlignment: Text.AlignHCenter
             quiet: true

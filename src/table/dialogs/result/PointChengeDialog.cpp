@@ -4,6 +4,7 @@
 #include "scene/Runtime.h"
 #include "store/media/SoundManager.h"
 #include "table/dialogs/PointText.h"
+#include "services/advert/Banners.h"
 
 namespace table {
 namespace {
@@ -43,6 +44,10 @@ void PointChengeDialog::SetUp(const game::Seats& seats, const game::SeatPoints& 
     _pointChenge = pointChenge;
     defectReportButtonRoot->SetActive(client::Remote().defectReportButtonActive &&
                                       !game::MahjongManager::State().TutorialMode);
+}
+
+void PointChengeDialog::HorizontalBannerChenge(bool shown) {
+    services::Banners::Instance().adBannerTopRight->SetActive(shown);
 }
 
 void PointChengeDialog::Open() {

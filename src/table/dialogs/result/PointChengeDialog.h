@@ -38,6 +38,7 @@ public:
     void SetUp(const game::Seats& seats, const game::SeatPoints& fromPoint, const game::SeatPoints& pointChenge);
     /// Shows the dialog. The rows are filled, and count, the first time only.
     void Open();
+    static void HorizontalBannerChenge(bool shown);
 
 private:
     game::Seats _playerList = {};

@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "round/table/MahjongManager.h"
 #include "rules/util/Kansuji.h"
+#include "services/advert/Banners.h"
 #include "store/media/SpriteManager.h"
 
 namespace table {
@@ -22,6 +23,14 @@ QString HanText(int han) {
 
 ResultDialog::ResultDialog() {
     chengeInfoText->OnClick([this] { ChengeInfo(true); });
+}
+
+void ResultDialog::OnEnable() {
+    services::Banners::Instance().SetResultShown(true);
+}
+
+void ResultDialog::OnDisable() {
+    services::Banners::Instance().SetResultShown(false);
 }
 
 bool ResultDialog::SetInfo(const game::PlayerBase& winPlayer, int tsumibouPoint, int kyotakuPoint) {

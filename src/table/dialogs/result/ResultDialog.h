@@ -55,6 +55,10 @@ public:
     /// Shows the other tab, or without `change` the present one.
     void ChengeInfo(bool change);
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     ResultNode* CreateNode(const QString& name, const QString& points);
     void SetHeader(const game::PlayerBase& winPlayer);
