@@ -30,7 +30,8 @@ void PostAndStore(benchmark::State& state) {
     const auto local = server::LocalServer::StartIfNeeded();
     User::Register();
     simulation.Step(2);
-    const Form form{{"generate_id", User::GenerateId()}, {"type", 0}, {"comment", QString(500, u'東')}, {"app_ver", "1"}};
+    const Form form{
+        {"generate_id", User::GenerateId()}, {"type", 0}, {"comment", QString(500, u'東')}, {"app_ver", "1"}};
     for (auto _ : state) {
         WebRequestExtensions::Post(Url::FeedBack("Send"), form);
         simulation.Step();

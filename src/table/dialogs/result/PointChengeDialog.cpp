@@ -2,9 +2,9 @@
 
 #include "client/remote/RemoteSettings.h"
 #include "scene/Runtime.h"
+#include "services/advert/Banners.h"
 #include "store/media/SoundManager.h"
 #include "table/dialogs/PointText.h"
-#include "services/advert/Banners.h"
 
 namespace table {
 namespace {
