@@ -103,6 +103,11 @@ std::optional<EventScreen::Period> DailyManager::CurrentPeriod() const {
     return Period{event->startDateTime, event->endDateTime, event->endTime};
 }
 
+bool DailyManager::BackInDialogs() {
+    return scene::Dialog::CloseFirst({dailyRewardManager->dialog, dailyRewardManager->ticketShowDialog}) ||
+           rankingManager->Back();
+}
+
 void DailyManager::DailyPlay() {
     if (!CanEnter()) return;
     SetEntering(true);

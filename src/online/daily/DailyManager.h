@@ -38,6 +38,7 @@ public:
 protected:
     void Start() override;
     std::optional<Period> CurrentPeriod() const override;
+    bool BackInDialogs() override;
 
 private:
     void OnLoaded(bool running);

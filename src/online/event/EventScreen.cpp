@@ -3,6 +3,7 @@
 #include "online/event/EventRequests.h"
 #include "platform/Platform.h"
 #include "round/record/ReproductionManager.h"
+#include "scene/Runtime.h"
 #include "scene/change/SceneChange.h"
 
 namespace online {
@@ -16,7 +17,14 @@ void EventScreen::Title() {
     scene::SceneChange::FadeIn(scene::SceneName::Title);
 }
 
+void EventScreen::Back() {
+    if (loadingObje->IsActive() || Entering()) return;
+    if (!scene::Dialog::CloseFirst({playErrorDialog, startLoadErrorDialog, helpDialog}) && !BackInDialogs()) Title();
+}
+
 void EventScreen::Update() {
+    if (scene::Inputs().back) Back();
+
     const std::optional<Period> period = CurrentPeriod();
     playButton->SetInteractable(CanEnter());
     rankingButton->SetInteractable(period && !Entering());

@@ -38,6 +38,8 @@ protected:
     /// Nothing until the server has named an event.
     virtual std::optional<Period> CurrentPeriod() const = 0;
     virtual bool CanEnter() const { return CurrentPeriod() && !Entering(); }
+    /// Offers the back key to the event's own dialogs; true when one took it.
+    virtual bool BackInDialogs() = 0;
 
     void Update() override;
     void ShowLoadResult(bool running);
@@ -45,6 +47,8 @@ protected:
     void FinishEntry(bool accepted, void (*initialize)());
 
 private:
+    void Back();
+
     const QString helpFlagPrefs_;
 };
 

@@ -31,6 +31,11 @@ void NameChangeDialog::NameChenge() {
     });
 }
 
+bool NameChangeDialog::Back() {
+    return loadingObje->IsActive() ||
+           scene::Dialog::CloseFirst({nameChengeSuccessDialog, nameChengeFailureDialog, nameChengeDialog});
+}
+
 // After a failure the question stays open, with what was typed.
 void NameChangeDialog::ShowOutcome(bool accepted) {
     loadingObje->SetActive(false);

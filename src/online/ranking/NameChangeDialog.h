@@ -32,6 +32,8 @@ public:
     void Open();
     /// Sends what has been typed, and saves it once the server has accepted it.
     void NameChenge();
+    /// The back key; true when it was for this dialog.
+    bool Back();
 
 Q_SIGNALS:
     void renamed();

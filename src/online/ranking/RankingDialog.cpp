@@ -56,6 +56,11 @@ void RankingDialog::RankingScrollDelete() {
     userInfo->SetActive(false);
 }
 
+bool RankingDialog::Back() {
+    return loadingObje->IsActive() || nameChange->Back() ||
+           CloseFirst({rankingLoadFailureDialog, userProfileDialog, this});
+}
+
 void RankingDialog::ShowRanking(Entries entries, const RankingRow::Entry& own, bool& nameRecommendFlag) {
     RankingScrollDelete();
     rankingLoadFailureDialog->SetActive(false);

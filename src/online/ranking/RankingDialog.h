@@ -26,6 +26,8 @@ public:
 
     void OpenProfile(const RankingRow& row);
     void RankingScrollDelete();
+    /// The back key; true when it was for this dialog.
+    bool Back();
 
 protected:
     using Entries = std::vector<RankingRow::Entry>;

@@ -41,6 +41,7 @@ protected:
     void Update() override;
     std::optional<Period> CurrentPeriod() const override;
     bool CanEnter() const override;
+    bool BackInDialogs() override { return rankingManager->Back(); }
 
 private:
     void OnLoaded(bool running);

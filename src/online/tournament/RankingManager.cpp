@@ -43,6 +43,7 @@ void RankingManager::TabChenge(RankingTabType tab) {
     using enum RankingTabType;
     const int eventId = CurrentEvent().eventId;
     tabs->SetValue(static_cast<int>(tab));
+    titleText->SetText("ランキング");
     isAll_ = tab == all;
     rankingSuccssiveDialog->SetActive(tab == successive);
     if (tab == successive) {
@@ -67,6 +68,7 @@ void RankingManager::MatterChange(RankingMatters matters) {
 }
 
 void RankingManager::OpenRankingFromSuccssive(int eventId) {
+    titleText->SetText(RankingSuccssiveDialog::GetsureiKaiEventName(eventId));
     isAll_ = false;
     Load(eventId);
 }

@@ -9,6 +9,7 @@ namespace online {
 class RankingManager : public online::RankingDialog {
     Q_OBJECT
     QML_ELEMENT
+    SCENE_CHILD(scene::Label, titleText)
     SCENE_CHILD(scene::Dropdown, tabs)
     SCENE_CHILD(scene::Dropdown, matterButtons, QStringList{"平均順位", "総合得点"})
     SCENE_CHILD(scene::Label, isAllText, "通常")

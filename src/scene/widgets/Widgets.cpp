@@ -50,4 +50,10 @@ void Dropdown::OnChoose(std::function<void(int)> action) {
     connect(this, &Dropdown::chosen, this, std::move(action));
 }
 
+bool Dialog::CloseFirst(std::initializer_list<Object*> dialogs) {
+    const auto open = std::ranges::find_if(dialogs, &Object::IsActive);
+    if (open != dialogs.end()) (*open)->SetActive(false);
+    return open != dialogs.end();
+}
+
 }  // namespace scene

@@ -126,6 +126,9 @@ public:
     Dialog() {
         closeButton->OnClick([this] { SetActive(false); });
     }
+
+    /// For the back key: closes the first of these that is open, and tells whether one was.
+    static bool CloseFirst(std::initializer_list<Object*> dialogs);
 };
 
 }  // namespace scene

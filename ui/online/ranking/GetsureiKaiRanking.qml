@@ -10,7 +10,7 @@ RankingCard {
     readonly property RankingManager manager: root.ranking as RankingManager
 
     userInfo: root.manager.userInfo
-    title: "ランキング"
+    title: root.manager.titleText.text
     pointTitle: root.manager.matterButtons.options[root.manager.matterButtons.value]
     emptyDetail: "この条件にあてはまる参加者がいません。"
     covered: root.manager.rankingSuccssiveDialog.active || root.manager.isNowButtonFilter.active

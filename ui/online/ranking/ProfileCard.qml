@@ -20,7 +20,7 @@ DialogCard {
     model: root.profile
     title: "プロフィール"
     closeButton: root.profile.closeButton
-    cardWidth: 580
+    cardWidth: 520
 
     ListRow {
         Layout.fillWidth: true
