@@ -4,17 +4,12 @@
 #include "online/text/NumberText.h"
 #include "online/ticket/Tickets.h"
 #include "scene/Runtime.h"
+#include "services/advert/AdVideo.h"
 
 namespace online {
 namespace {
 
-/// No video is ever ready until the advert service supplies one.
-struct RewardedVideo {
-    static RewardedVideo& Instance() { return platform::Lasting<RewardedVideo>(); }
-    static bool VideoReadey() { return false; }
-    static void ShowVideo(const Action&) {}
-    bool UseAdVideo = false;
-};
+using services::RewardedVideo;
 
 constexpr store::Saved<int> FirstViewSave{"TicketVideoManager.FirstViewSave", 0, store::Write::WithNextSave};
 
