@@ -20,7 +20,10 @@ void FillStatistics() {
     }
     for (int key = 1200; key < 1230; ++key) RecordData::UpdateKey(key, key * 37 % 1500);
     RecordData::SetKey(RecordType::kyokuCount, 12345);
-    RecordData::SetKey(RecordType::userHoraPointSum, 2'800'000);
+    RecordData::SetKey(RecordType::userHoraCount, 2800);
+    for (RecordType sum : {RecordType::userHoraPointSum, RecordType::userReachHoraPointSum}) {
+        RecordData::SetKey(sum, 16'000'000);
+    }
     RecordData::SetKey(RecordType::userHoraPointMan, 144000);
     RecordData::SetKey(RecordType::userRyukyokuTenpaiKyokuCount, 200);
     for (int event = 3; event < 20; event += 1 + event % 5 / 4) {

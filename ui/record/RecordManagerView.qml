@@ -35,7 +35,7 @@ Item {
                 required property RecordScrollManager item
 
                 anchors.fill: parent
-                anchors.topMargin: App.portrait ? tabs.y + tabs.height : 0
+                anchors.topMargin: App.portrait ? tabs.y + tabs.height + 4 : 0
                 pager: item
                 deleteButton: root.model.deleteNode
             }

@@ -9,6 +9,8 @@ Item {
 
     required property RecordPage page
     required property SceneButton deleteButton
+    // A page of totals has so few rows that they can be large.
+    readonly property bool roomy: sections.count === 1
 
     Connections {
         target: root.page
@@ -28,6 +30,8 @@ Item {
         gutter: Theme.margin
 
         Repeater {
+            id: sections
+
             model: root.page.sections
 
             Section {
@@ -44,7 +48,7 @@ Item {
 
                     readonly property real room: area.columnWidth - 2 * section.padding
 
-                    columns: Math.max(1, Math.floor(grid.room / (root.page.dense ? 180 : 230)))
+                    columns: Math.max(1, Math.floor(grid.room / (root.roomy ? 340 : root.page.dense ? 180 : 230)))
                     columnSpacing: 24
 
                     Repeater {
@@ -54,6 +58,7 @@ Item {
                             required property RecordNode item
 
                             width: (grid.room + grid.columnSpacing) / grid.columns - grid.columnSpacing
+                            size: root.roomy ? Theme.fontTitle : Theme.fontBody
                             model: item.countName
                             text: item.mainName.text
                             valueColor: item.blank ? Theme.quietText : Theme.gold

@@ -29,6 +29,7 @@ Section {
 
                 width: cells.width / cells.texts.length
                 height: cells.height
+                leftPadding: Theme.gap
                 text: modelData
                 size: cells.heading ? Theme.fontSmall + 1 : Theme.fontBody
                 quiet: cells.heading
