@@ -28,6 +28,8 @@ QtObject {
     readonly property color action: "#c8571b"
     readonly property color danger: "#b23a3a"
     readonly property color good: "#2a9d6c"
+    readonly property color tournament: "#7a2c3a"
+    readonly property color daily: "#25507a"
     readonly property color plus: "#7fd8f0"
     readonly property color minus: "#ff8a7a"
 

@@ -2,5 +2,9 @@ import QtQuick
 import Miruteo
 
 Item {
+    id: root
+
     required property TitleScreen model
+
+    TitleManagerView { model: root.model.title }
 }

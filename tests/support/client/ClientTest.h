@@ -18,6 +18,7 @@ public:
     std::shared_ptr<platform::HttpResponse> Respond(const QString& function, platform::HttpResponse response) {
         return answers_[function] = std::make_shared<platform::HttpResponse>(std::move(response));
     }
+    void Forget(const QString& function) { answers_.remove(function); }
     void AnswerHex(const QString& function, const QByteArray& hex) {
         Respond(function, {true, 200, {}, QByteArray::fromHex(hex)});
     }

@@ -55,6 +55,8 @@ Tappable {
     Item {
         id: caption
 
+        // A button may bring a contentItem of its own.
+        visible: root.contentItem === caption
         implicitWidth: measure.implicitWidth + icon.room
         implicitHeight: measure.implicitHeight
 

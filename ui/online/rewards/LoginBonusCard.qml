@@ -47,7 +47,7 @@ NoticeCard {
                     SpriteImage {
                         Layout.preferredHeight: 34
                         model: cell.item.itemImage
-                        opacity: Qt.color(cell.item.itemImage.color).hslLightness ** 2
+                        opacity: Qt.color(cell.item.itemImage.color || "white").hslLightness ** 2
                     }
                     BodyText {
                         Layout.alignment: Qt.AlignHCenter

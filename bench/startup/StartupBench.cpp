@@ -1,0 +1,80 @@
+// From the start of the game's process until the title's play button is on the screen. Needs a display of its own:
+//     tools/under-xvfb build/release/bin/startup-bench
+
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "platform/Files.h"
+
+namespace {
+
+constexpr int kGiveUpMilliseconds = 20'000;
+
+/// Nothing else on the title is a wide patch of deep orange.
+bool PlayButtonIsShown() {
+    const QImage picture = QGuiApplication::primaryScreen()->grabWindow().toImage();
+    constexpr int kStep = 16;
+    int samples = 0;
+    for (int y = 0; y < picture.height(); y += kStep) {
+        for (int x = 0; x < picture.width(); x += kStep) {
+            const QRgb colour = picture.pixel(x, y);
+            samples += qRed(colour) > 170 && qGreen(colour) < 110 && qBlue(colour) < 45;
+        }
+    }
+    return samples > 100;
+}
+
+std::optional<double> SecondsToTitle(const QString& home) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) environment.insert(name, home);
+    QProcess game;
+    game.setProcessEnvironment(environment);
+
+    QElapsedTimer timer;
+    timer.start();
+    game.start(QCoreApplication::applicationDirPath() + "/miruteo");
+    while (!PlayButtonIsShown()) {
+        if (timer.hasExpired(kGiveUpMilliseconds)) return std::nullopt;
+        QThread::msleep(10);
+    }
+    const double seconds = timer.elapsed() / 1000.0;
+    game.terminate();
+    game.waitForFinished();
+    return seconds;
+}
+
+void Startup(benchmark::State& state, bool serversHang) {
+    const QTemporaryDir home;
+    QTcpServer silent;
+    if (serversHang && silent.listen(QHostAddress::LocalHost)) {
+        const QString url = QString("http://127.0.0.1:%1").arg(silent.serverPort());
+        const QString config = QString("[Url]\ngeneral=%1\nevent=%1\nadvert=%1\n").arg(url);
+        if (platform::ReplaceFile(home.filePath("miruteo/config.ini"), config.toUtf8()))
+            state.SkipWithError("no config");
+    }
+    SecondsToTitle(home.path());  // warms the caches
+    for (auto _ : state) {
+        const auto seconds = SecondsToTitle(home.path());
+        if (!seconds) return state.SkipWithError("the title did not appear");
+        state.SetIterationTime(*seconds);
+    }
+}
+
+BENCHMARK_CAPTURE(Startup, LocalServer, false)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Startup, ServersNeverAnswer, true)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    const QGuiApplication process(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+}

@@ -1,0 +1,115 @@
+#include "shell/settings/SettingManager.h"
+
+#include "round/table/MahjongManager.h"
+#include "scene/Runtime.h"
+#include "scene/change/SceneChange.h"
+#include "scene/orientation/DeviceOrientationDetector.h"
+#include "scene/orientation/DeviceorientationFixer.h"
+#include "store/media/SoundManager.h"
+#include "store/saved/SaveData.h"
+
+namespace shell {
+
+SettingManager::SettingManager() {
+    NodeSetUp();
+    SetUpToggles();
+    SetUpOrientation();
+    ShowModeLayout();
+    backButton->OnClick([this] { Title(); });
+    nameButton->OnClick([this] { nameChange->Open(); });
+    contactButton->OnClick([this] { support->OpenContact(); });
+    accountDeletionButton->OnClick([this] { support->OpenAccountDeletion(); });
+    resetButton->OnClick([this] { resetDialog->SetActive(true); });
+    confirmResetButton->OnClick([this] { InitializeSetting(); });
+}
+
+void SettingManager::NodeSetUp() {
+    const std::array content{generalRules, opponents, localYaku, doubleYakuman, abortiveDraws};
+    for (const store::HouseRule& rule : store::HouseRules()) {
+        nodeList_.push_back(content.at(static_cast<int>(rule.group))->Add(*this, rule.type));
+        nodeList_.back()->SetUp();
+    }
+}
+
+void SettingManager::SetUpToggles() {
+    using Mute = store::SoundManager::Mute;
+    soundBGM->SetIsOn(!Mute::Bgm());
+    soundBGM->OnToggle([](bool isOn) { Mute::SetBgm(!isOn); });
+    soundSE->SetIsOn(!Mute::Se());
+    soundSE->OnToggle([](bool isOn) { Mute::SetSe(!isOn); });
+
+    using namespace store::SaveData;
+    const std::pair<scene::Toggle*, store::Saved<bool>> aids[] = {
+        {nakiHaiStayKawaToggle, NakiHaiStayKawa},
+        {doraMarkToggle, DoraMark},
+        {tsumoGiriMarkToggle, TsumoGiriMark},
+        {shantenDisplayToggle, ShantenDisplay},
+        {safePaiToggle, SafePai},
+        {localNotificationToggle, LocalNotification},
+    };
+    for (const auto& [toggle, aid] : aids) {
+        toggle->SetIsOn(aid());
+        toggle->OnToggle([saved = aid](bool isOn) { saved.Set(isOn); });
+    }
+}
+
+void SettingManager::SetUpOrientation() {
+    const auto& names = store::SettingManager::OrientationTypeStrings;
+    orientationChengeButtons->SetOptions(QStringList(names.begin(), names.end()));
+    orientationChengeButtons->SetValue(static_cast<int>(store::SettingManager::GetOrientation()));
+    orientationChengeButtons->OnChoose([this](int index) {
+        ChengeOrientationType(static_cast<store::OrientationType>(index));
+        UpdateOrientation();
+    });
+}
+
+void SettingManager::ShowModeLayout() {
+    const game::GameState& game = game::MahjongManager::State();
+    getsureiKaiObjes->SetActive(game.GetsureiKaiMode);
+    dailyObjes->SetActive(game.DailyGameMode);
+    normalGameObjes->SetActive(!game.GetsureiKaiMode && !game.DailyGameMode);
+}
+
+void SettingManager::Update() {
+    if (scene::Inputs().back) Back();
+}
+
+void SettingManager::Back() {
+    if (settingSelection->IsActive()) return settingSelection->Close();
+    if (support->Back() || nameChange->loadingObje->IsActive()) return;
+    for (scene::Dialog* dialog : {nameChange->nameChengeSuccessDialog, nameChange->nameChengeFailureDialog,
+                                  nameChange->nameChengeDialog, resetDialog}) {
+        if (dialog->IsActive()) return dialog->SetActive(false);
+    }
+    Title();
+}
+
+void SettingManager::ValueChenge(store::SettingType type, int optionIndex) {
+    store::SettingManager::SetKey(type, optionIndex);
+    NodeOf(type).SetUp();
+}
+
+void SettingManager::OpenSettingSelection(store::SettingType type) {
+    settingSelection->SetInfo(type, store::SettingManager::GetKey(type));
+}
+
+void SettingManager::ChengeOrientationType(store::OrientationType type) {
+    orientationChengeButtons->SetValue(static_cast<int>(type));
+    store::SettingManager::SetOrientation(type);
+}
+
+void SettingManager::UpdateOrientation() {
+    scene::DeviceorientationFixer::OrientationUpdate();
+    scene::DeviceOrientationDetector::ClearPrevOrientation();
+}
+
+void SettingManager::InitializeSetting() {
+    store::SettingManager::Reset();
+    scene::SceneChange::FadeIn(scene::SceneName::Setting);
+}
+
+void SettingManager::Title() {
+    scene::SceneChange::FadeIn(scene::SceneName::Title);
+}
+
+}  // namespace shell

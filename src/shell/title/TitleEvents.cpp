@@ -1,0 +1,51 @@
+// The title's two event tiles, which open once the event server and the remote settings have both answered.
+
+#include "online/daily/DailyManager.h"
+#include "online/tournament/GetsureiKaiManager.h"
+#include "shell/title/TitleManager.h"
+
+namespace shell {
+namespace {
+
+using online::DailyManager;
+using online::GetsureiKaiManager;
+
+/// The values of `RemoteSettings::TitleGetsureiKaiType`.
+enum TournamentLabel { kTimeLeft = 1, kServersText = 2 };
+
+}  // namespace
+
+void TitleManager::AskForEvents() {
+    GetsureiKaiManager::GetGetsureiKai([self = QPointer(this)](bool running) {
+        if (!self) return;
+        self->getsureiKaiLoadSuccess = running;
+        self->resumeOffer->getsureiKaiLoaded = true;
+    });
+    DailyManager::GetDaily([self = QPointer(this)](bool running) {
+        if (self) self->dailyLoadSuccess = running;
+        if (running) online::DailyRewardManager::Collect(self ? self->dailyRewardManager : nullptr);
+    });
+}
+
+void TitleManager::ShowGetsureiKaiTile() {
+    const client::RemoteSettings& remote = client::Remote();
+    if (!getsureiKaiLoadSuccess || !remote.ShowFlg) return getsureiKaiTile->Lock(LockReason());
+    switch (remote.TitleGetsureiKaiType) {
+        case kTimeLeft: return getsureiKaiTile->Open("開催中 " + GetsureiKaiManager::GetRestTimeString());
+        case kServersText: return getsureiKaiTile->Open(remote.TitleGetsureiKaiString);
+        default: return getsureiKaiTile->SetActive(false);
+    }
+}
+
+void TitleManager::ShowDailyTile() {
+    if (!dailyLoadSuccess || !client::Remote().ShowFlg) return dailyTile->Lock(LockReason());
+    if (!getsureiKaiLoadSuccess) return dailyTile->Lock("月例会の開催中に\n参加できます");
+    dailyTile->Open(DailyManager::GetRestTimeString());
+}
+
+QString TitleManager::LockReason() const {
+    if (!resumeOffer->getsureiKaiLoaded) return "接続しています…";
+    return client::Remote().ShowFlg ? "開催期間外か、\n通信できません" : "通信できないため\n参加できません";
+}
+
+}  // namespace shell

@@ -1,0 +1,138 @@
+#include "round/table/MahjongManager.h"
+#include "shell/settings/SettingManager.h"
+#include "shell/title/TitleManager.h"
+#include "support/app/AppTest.h"
+#include "support/app/SuspendedGame.h"
+#include "support/client/ClientTest.h"
+
+namespace {
+
+using game::MahjongManager;
+using scene::SceneName;
+using store::SettingType;
+using store::SaveData::RestartHalfwayData;
+
+struct Title : AppTest {
+    shell::TitleManager& Screen() { return Find<shell::TitleManager>(); }
+    shell::ResumeOffer& Offer() { return *Screen().resumeOffer; }
+    void Press(scene::Button* button) {
+        button->Click();
+        FinishSceneChange();
+    }
+    void PressBack() {
+        app->Runtime().nextInput.back = true;
+        Step();
+    }
+    void Fail(const QString& function) { fake.Respond(function, {true, 500, "down"}); }
+    void RunTournament(int eventId) {
+        client::GetsureiKaiJson tournament;
+        tournament.eventId = eventId;
+        fake.Answer("GetGetsureiKai", tournament);
+    }
+
+    FakeServer fake{device};
+};
+
+TEST_F(Title, EachVisitOffersCallsForbidsFuritenWinsAndEndsAnEventsLayout) {
+    Launch();
+    store::SaveData::NakiSkip.Set(true);
+    store::SettingManager::SetKey(SettingType::FuritenAgari, store::kOptionOn);
+    MahjongManager::InitializeGetsureiKai();
+    Open(SceneName::Setting);
+    EXPECT_FALSE(Find<shell::SettingManager>().normalGameObjes->IsActive());
+
+    Open(SceneName::Title);
+    EXPECT_FALSE(store::SaveData::NakiSkip());
+    EXPECT_EQ(store::SettingManager::GetNowType(SettingType::FuritenAgari), rules::kRuleOff);
+    Press(Screen().settingButton);
+    EXPECT_TRUE(Find<shell::SettingManager>().normalGameObjes->IsActive());
+}
+
+TEST_F(Title, AnEventOpensOnlyWithTheAnswersThatItNeeds) {
+    const struct {
+        const char* failing;
+        bool tournament, daily;
+    } cases[] = {{"", true, true},
+                 {"GetDaily", true, false},
+                 {"GetGetsureiKai", false, false},
+                 {"GetGeneralList", false, false}};
+    for (const auto& [failing, tournament, daily] : cases) {
+        Fail(failing);
+        Launch();
+        EXPECT_EQ(Screen().getsureiKaiTile->open->IsLive(), tournament) << failing;
+        EXPECT_EQ(Screen().dailyTile->open->IsLive(), daily) << failing;
+        EXPECT_EQ(Screen().dailyTile->lock->IsLive(), !daily) << failing;
+        Kill();
+        fake.Forget(failing);
+    }
+}
+
+TEST_F(Title, BackClosesWhatIsOpenBeforeItAsksToQuit) {
+    store::SaveData::SetLoginBonusDate(platform::Now());
+    Launch();
+    const auto& exitDialog = *Screen().prompts->exitDialog;
+    Press(Screen().calendarButton);
+    PressBack();
+    EXPECT_FALSE(Screen().calendarManager->IsActive());
+    EXPECT_FALSE(exitDialog.IsActive());
+    PressBack();
+    PressBack();
+    EXPECT_FALSE(exitDialog.IsActive());
+    PressBack();
+    Press(exitDialog.rightButton);
+    EXPECT_TRUE(device.virtualDevice->quitAsked);
+}
+
+TEST_F(Title, OnlyAConfirmedDiscardLosesTheGameAndThenTheButtonActs) {
+    SaveSuspendedGame();
+    Launch();
+    Press(Screen().recordButton);
+    Press(Offer().declineButton);
+    PressBack();
+    EXPECT_EQ(ActiveScene(), SceneName::Title);
+    EXPECT_NE(RestartHalfwayData(), "");
+
+    Press(Screen().recordButton);
+    Press(Offer().declineButton);
+    Press(Offer().discardButton);
+    EXPECT_EQ(ActiveScene(), SceneName::Record);
+    EXPECT_EQ(RestartHalfwayData(), "");
+}
+
+TEST_F(Title, AnUnreadableGameIsDroppedSilently) {
+    RestartHalfwayData.Set("0_1_0$0$0$0$0$0$0$-1");
+    Launch();
+    Press(Screen().settingButton);
+    EXPECT_EQ(ActiveScene(), SceneName::Setting);
+    EXPECT_EQ(RestartHalfwayData(), "");
+}
+
+TEST_F(Title, ATournamentGameIsResumedOnlyWithinItsOwnEvent) {
+    using shell::ResumeOffer;
+    const struct {
+        std::function<void()> server;
+        scene::Dialog* const ResumeOffer::*dialog;
+        bool kept;
+    } cases[] = {
+        {[&] { RunTournament(7); }, &ResumeOffer::restartHalfwayDialog, true},
+        {[&] { RunTournament(8); }, &ResumeOffer::restartHalfwayEventIdOverGetsureikaiDialog, false},
+        {[&] { fake.Respond("GetGetsureiKai", {}); }, &ResumeOffer::restartHalfwayLoadingGetsureikaiDialog, true},
+        {[&] { Fail("GetGetsureiKai"); }, &ResumeOffer::restartHalfwayNullGetsureikaiDialog, true},
+    };
+    for (const auto& [server, dialog, kept] : cases) {
+        Kill();
+        SaveSuspendedGame(7);
+        server();
+        Launch();
+        Press(Screen().settingButton);
+        EXPECT_TRUE((Offer().*dialog)->IsActive());
+        EXPECT_EQ(!RestartHalfwayData().isEmpty(), kept);
+    }
+
+    Press(Offer().declineButton);
+    EXPECT_TRUE(Offer().nonRestartTextInfo->Text().contains("順位は四位として記録されます"));
+    Press(Offer().discardButton);
+    EXPECT_EQ(ActiveScene(), SceneName::Setting);
+}
+
+}  // namespace

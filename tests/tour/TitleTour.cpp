@@ -1,0 +1,72 @@
+#include "shell/title/TitleManager.h"
+#include "support/app/SuspendedGame.h"
+#include "support/client/ClientTest.h"
+#include "tour/driver/Tour.h"
+
+using scene::SceneName;
+using shell::TitleManager;
+
+TEST_P(Tour, TitleLeadsEverywhereInOneTap) {
+    Launch();
+    Tap("受け取る");
+    Shot("main", 1);
+    const std::pair<const char*, SceneName> ways[] = {
+        {"入門書", SceneName::Commentary},       {"牌譜TV", SceneName::TV},     {"戦績", SceneName::Record},
+        {"成績グラフ", SceneName::RecordGrapth}, {"設定", SceneName::Setting},  {"月例会", SceneName::GetsureiKai},
+        {"一局戦", SceneName::Ikkyokusen},       {"対局開始", SceneName::Game},
+    };
+    for (const auto& [name, screen] : ways) {
+        Open(SceneName::Title);
+        for (scene::Object* prompt : Find<TitleManager>().exitObjectList) prompt->SetActive(false);
+        Tap(name);
+        EXPECT_EQ(ActiveScene(), screen) << name;
+    }
+}
+
+TEST_P(Tour, TitleOffline) {
+    device.virtualHttp->online = false;
+    store::SaveData::UserRankPoint.Set(470);
+    Launch();
+    Shot("offline", 1);
+    EXPECT_TRUE(IsShown("通信できないため\n参加できません"));
+}
+
+TEST_P(Tour, TitleResumeOffer) {
+    SaveSuspendedGame();
+    Launch();
+    Tap("受け取る");
+    Tap("対局開始");
+    Shot("resume");
+    Tap("再開しない");
+    Shot("discard");
+    Tap("キャンセル");
+    Tap("再開する");
+    EXPECT_EQ(ActiveScene(), SceneName::Game);
+}
+
+TEST_P(Tour, TitleResumeOfferOfATournament) {
+    FakeServer fake(device);
+    const auto answer = fake.Respond("GetGetsureiKai", {});
+    store::SaveData::AppRateFlg.Set(1);
+    SaveSuspendedGame(1);
+    Launch();
+    Tap("受け取る");
+    Restart();
+    Tap("対局開始");
+    Shot("resume-waiting");
+    Tap("OK");
+
+    *answer = {true, 500, "down"};
+    Step(2);
+    Tap("対局開始");
+    Shot("resume-no-tournament");
+    Tap("再開しない");
+    Shot("discard-tournament");
+
+    client::GetsureiKaiJson later;
+    later.eventId = 2;
+    fake.Answer("GetGetsureiKai", later);
+    Open(SceneName::Title);
+    Tap("対局開始");
+    Shot("resume-event-over");
+}

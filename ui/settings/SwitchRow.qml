@@ -1,0 +1,21 @@
+import QtQuick
+import QtQuick.Layouts
+import Miruteo
+
+// A row with a switch, which a tap anywhere on the row flips.
+ListRow {
+    id: root
+
+    required property SceneToggle toggle
+
+    silent: true
+    onClicked: {
+        root.toggle.Click();
+        Kit.PlayTap();
+    }
+
+    ToggleSwitch {
+        Layout.preferredHeight: 36
+        model: root.toggle
+    }
+}
