@@ -1,5 +1,6 @@
 #include "tiles/SeatTiles.h"
 
+#include <algorithm>
 #include <ranges>
 
 namespace tiles {
@@ -9,9 +10,12 @@ namespace {
 // As seen from the seat, with the middle of the table at the origin.
 constexpr float kOnItsBack = kHaiSize.z() / 2;
 constexpr float kOnItsEnd = kHaiSize.y() / 2;
-constexpr QVector3D kPondCorner{-kHaiSize.x() * Kawa::Col / 2, -0.5f, kOnItsBack};
-constexpr QVector3D kHandLeftEnd{-1.22f, -1.52f, kOnItsEnd};
-constexpr QVector3D kMeldsRightEnd{1.62f, -1.52f, kOnItsBack};
+constexpr QVector3D kPondCorner{-kHaiSize.x() * Kawa::Col / 2, -0.48f, kOnItsBack};
+constexpr QVector3D kHandLeftEnd{-1.05f, -1.36f, kOnItsEnd};
+constexpr QVector3D kMeldsRightEnd{1.24f, -1.36f, kOnItsBack};
+constexpr float kLeftRim = -1.6f;
+/// A full hand with its drawn tile and the gaps on both sides of that, in tile widths.
+constexpr float kHandSpan = 15;
 
 }  // namespace
 
@@ -24,6 +28,16 @@ SeatTiles::SeatTiles(int seatIndex, bool flat)
     tsumo->SetActive(false);
     kawa->SetLocalPosition(kPondCorner);
     nakiHai->SetLocalPosition(kMeldsRightEnd);
+    connect(nakiHai, &NakiHaiBase::meldAdded, this, &SeatTiles::MakeRoomForMelds);
+}
+
+// A meld is wider than the three tiles that it takes from the hand.
+void SeatTiles::MakeRoomForMelds() {
+    float left = kMeldsRightEnd.x() - kHandSpan * kHaiSize.x();
+    for (const FuroBase* furo : nakiHai->GetFuroList()) left -= furo->Width() - 3 * kHaiSize.x();
+    QVector3D place = kHandLeftEnd;
+    place.setX(std::clamp(left, kLeftRim, kHandLeftEnd.x()));
+    static_cast<scene::Spatial*>(teHai->Parent())->SetLocalPosition(place);
 }
 
 // The hand moves when it is opened, so its place is held by a mount.

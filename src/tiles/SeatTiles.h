@@ -31,6 +31,7 @@ public:
 
 private:
     TeHaiBase* AddHand(bool flat);
+    void MakeRoomForMelds();
 };
 
 }  // namespace tiles

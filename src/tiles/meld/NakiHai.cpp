@@ -27,6 +27,7 @@ void NakiHaiBase::Naki(rules::IMentsu mentsu) {
     for (rules::IHai& hai : mentsu.HaiList()) hai.SetIsTsumoGiri(false);
     _furoList.emplace_back(NewFuro())->Naki(mentsu);
     SetPosition();
+    Q_EMIT meldAdded();
 }
 
 bool NakiHaiBase::IsKaKan(rules::HaiSpan haiList, int& who) const {

@@ -28,6 +28,9 @@ public:
     /// Takes the pon of that kind away and returns it with `hai` added, for `Naki` to lay out.
     std::optional<rules::IMentsu> KaKan(rules::IHai hai);
 
+Q_SIGNALS:
+    void meldAdded();
+
 protected:
     virtual FuroBase* NewFuro() = 0;
     virtual void SetPosition() = 0;

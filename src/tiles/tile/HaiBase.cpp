@@ -43,11 +43,13 @@ HaiBase* HaiBase::Clone(scene::Object* parent, rules::IHai hai, bool init) const
 
 void HaiBase::AttentionStart() {
     AttentionStop();
+    SetBlinking(true);
     attentionRoutine = StartRoutine(Attention());
 }
 
 void HaiBase::AttentionStop() {
     attentionRoutine.Stop();
+    SetBlinking(false);
     attentionObject->SetActive(true);
 }
 

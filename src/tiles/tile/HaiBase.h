@@ -30,6 +30,7 @@ class HaiBase : public scene::Spatial {
     SCENE_PROPERTY(QString, color, Color, WhiteColor)
     SCENE_PROPERTY(bool, reverse, Reverse)
     SCENE_PROPERTY(bool, sideways, Sideways)
+    SCENE_PROPERTY(bool, blinking, Blinking)
     /// Goes off and on while the tile blinks.
     SCENE_CHILD(scene::Object, attentionObject)
 
