@@ -1,6 +1,137 @@
 import QtQuick
 import Miruteo
 
+// Everything flat at the table. The window keeps the 3D table under it, aimed by `lens`.
 Item {
+    id: root
+
     required property GameScreen model
+    readonly property MahjongManager table: root.model.mahjongManager
+    readonly property Player player: root.model.player
+    readonly property alias lens: lens
+
+    TableLens {
+        id: lens
+
+        readonly property real top: App.portrait ? 84 : 7
+        readonly property real bottom: App.portrait ? hand.y - 62 : hand.y + 6
+        readonly property real side: App.portrait ? 1 : 146
+
+        viewSize: Qt.size(root.width, root.height)
+        frame: Qt.rect(side, top, root.width - 2 * side, bottom - top)
+        tilt: App.portrait ? 22 : 34
+    }
+    OnTable {
+        lens: lens
+
+        SeatNames { table: root.table }
+    }
+    OnTable {
+        lens: lens
+        elevation: 0.1
+
+        CentrePanel { table: root.table }
+    }
+    TableLandmarks { lens: lens }
+
+    // The hand stands on a ledge of its own, which fades into the table.
+    Rectangle {
+        y: hand.y
+        width: parent.width
+        height: parent.height - y
+        gradient: Gradient {
+            GradientStop { position: 0; color: "transparent" }
+            GradientStop { position: App.portrait ? 0.2 : 0.8; color: Theme.panel }
+        }
+    }
+    UserHand {
+        id: hand
+
+        x: Theme.gap
+        y: (App.portrait ? scroller.y : parent.height - 6) - height
+        width: parent.width - 2 * x
+        enabled: !root.table.cover.active
+        player: root.player
+        lens: lens
+    }
+    HandScroller {
+        id: scroller
+
+        y: parent.height - height - 44
+        width: parent.width
+        visible: App.portrait && root.player.playerTehaiScroller.active
+        enabled: !root.table.cover.active
+        scroller: root.player.playerTehaiScroller
+    }
+
+    DoraPanel {
+        id: dora
+
+        x: Theme.gap
+        y: Theme.gap
+        table: root.table
+        tenbo: root.model.dialogs.tenbo
+    }
+    HeaderTools {
+        id: tools
+
+        x: parent.width - width - (App.portrait ? Theme.gap : 6)
+        y: App.portrait ? 15 : Theme.gap
+        screen: root.model
+    }
+    Badge {
+        id: shanten
+
+        objectName: "shanten"
+        x: Theme.gap
+        y: App.portrait ? parent.height - height - Theme.gap : hand.y - height
+        width: 84
+        model: root.player.shantenText
+        size: 16
+        color: root.player.ready ? Theme.gold : Theme.control
+    }
+    NextStep {
+        x: App.portrait ? shanten.x + shanten.width + Theme.gap : parent.width - width - Theme.gap
+        y: App.portrait ? shanten.y + (shanten.height - height) / 2 : tools.y + tools.height + 6
+        visible: root.table.reproductionOffObjes.active
+        horizontalAlignment: Text.AlignRight
+        player: root.player
+        oneLine: App.portrait
+    }
+    WaitPreview {
+        // In portrait it shares a line with the call buttons, or stands above them when that is too narrow.
+        readonly property bool above: width + calls.width + 3 * Theme.gap > root.width
+
+        x: Theme.gap
+        y: (!App.portrait ? shanten.y - 4 : above ? calls.y - 4 : hand.y) - height
+        maximumWidth: App.portrait ? root.width - 2 * Theme.gap : dora.width
+        preview: root.model.dialogs.reachInfoDialog
+    }
+    CallButtons {
+        id: calls
+
+        x: parent.width - width - Theme.gap
+        y: hand.y - height - 4
+        player: root.player
+    }
+    HandOpening {
+        y: lens.frame.y + (lens.frame.height - height) / 2
+        width: parent.width
+        table: root.table
+    }
+    Item {
+        anchors.fill: parent
+        visible: root.table.restartHalfwayObjes.active
+
+        InputBlocker {}
+        Badge {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: hand.y - height - Theme.gap
+            text: "中断した対局を復元しています…"
+            size: Theme.fontBody
+        }
+    }
+
+    TableDialogsView { model: root.model.dialogs }
+    TableMenuView { menu: root.model.menu }
 }

@@ -1,12 +1,29 @@
 #pragma once
 
 #include "app/screens/Screen.h"
+#include "table/controls/NakiSkipManager.h"
+#include "table/controls/TableMenu.h"
+#include "table/dialogs/TableDialogs.h"
+#include "table/seat/Player.h"
 
 namespace app {
 
-class GameScreen : public Screen {
+/// One hand at the table. Whoever plays a role for the engine is a child here, plugged in by the constructor.
+class GameScreen : public app::Screen {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(table::Player* player READ User CONSTANT)
+    SCENE_PROPERTY(bool, tutorial, Tutorial, game::MahjongManager::State().TutorialMode)
+    SCENE_CHILD(game::MahjongManager, mahjongManager, &table::Player::Make)
+    SCENE_CHILD(table::TableDialogs, dialogs, *mahjongManager)
+    SCENE_CHILD(table::NakiSkipManager, nakiSkipManager, *mahjongManager)
+    SCENE_CHILD(table::TableMenu, menu, *mahjongManager)
+    SCENE_CHILD(scene::Button, gyakutenButton, "逆転\n条件")
+
+public:
+    GameScreen();
+
+    table::Player* User() const { return static_cast<table::Player*>(&mahjongManager->User()); }
 };
 
 }  // namespace app

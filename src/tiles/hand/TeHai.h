@@ -59,7 +59,7 @@ private:
 };
 
 /// The user's hand: flat tiles, always face up.
-class TeHai2D : public TeHaiBase {
+class TeHai2D : public tiles::TeHaiBase {
     Q_OBJECT
     QML_ELEMENT
 
@@ -73,7 +73,7 @@ public:
 };
 
 /// A computer's hand: it stands on the table with blank faces until it is opened.
-class TeHai3D : public TeHaiBase {
+class TeHai3D : public tiles::TeHaiBase {
     Q_OBJECT
 
 public:

@@ -10,6 +10,8 @@ namespace tiles {
 /// One meld. It is shown from right to left, so the called tile's index names the seat it came from.
 class FuroBase : public scene::Spatial {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
     /// Left to right.
     SCENE_LIST(tiles::FuroCellBase, cells)
 
@@ -34,13 +36,13 @@ private:
     std::vector<FuroCellBase*> _furoCellList;
 };
 
-class Furo2D : public FuroBase {
+class Furo2D : public tiles::FuroBase {
 protected:
     FuroCellBase* NewCell() override { return cells->Object::Add<FuroCell2D>(); }
 };
 
 /// Runs leftwards from its origin.
-class Furo3D : public FuroBase {
+class Furo3D : public tiles::FuroBase {
 protected:
     void Sort(const rules::IMentsu& mentsu) override;
     FuroCellBase* NewCell() override { return cells->Object::Add<FuroCell3D>(); }

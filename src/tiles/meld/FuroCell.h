@@ -9,6 +9,8 @@ namespace tiles {
 /// One place of a meld: a tile and, in an added kan, the tile laid beside it.
 class FuroCellBase : public scene::Spatial {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
     /// Top to bottom.
     SCENE_LIST(tiles::HaiBase, stack)
 
@@ -27,12 +29,12 @@ private:
     std::vector<HaiBase*> _haiList;
 };
 
-class FuroCell2D : public FuroCellBase {
+class FuroCell2D : public tiles::FuroCellBase {
 protected:
     HaiBase* NewHai() override;
 };
 
-class FuroCell3D : public FuroCellBase {
+class FuroCell3D : public tiles::FuroCellBase {
 protected:
     HaiBase* NewHai() override;
 };

@@ -40,13 +40,13 @@ private:
 };
 
 /// Flat melds, the newest on the left.
-class NakiHai2D : public NakiHaiBase {
+class NakiHai2D : public tiles::NakiHaiBase {
 protected:
     FuroBase* NewFuro() override { return melds->Object::Add<Furo2D>(); }
     void SetPosition() override { GetFuroList().back()->SetSiblingIndex(0); }
 };
 
-class NakiHai3D : public NakiHaiBase {
+class NakiHai3D : public tiles::NakiHaiBase {
 public:
     /// The melds run on leftwards in one line; otherwise each takes a line of its own.
     bool Vertical = true;

@@ -19,6 +19,7 @@ class Hai2D : public tiles::HaiBase {
     SCENE_PROPERTY(bool, imageFront, ImageFront)
     SCENE_HIDDEN(scene::Object, safePaiEffect)
     SCENE_CHILD(tiles::HaiTouch, haiTouch)
+    Q_PROPERTY(tiles::HaiTouchBase* receiver READ Receiver CONSTANT)
 
 public:
     static constexpr double DaHai = 5;
@@ -42,6 +43,8 @@ public:
     static QString GetHaiColor(rules::IHai hai);
     QString GetHaiColor() const { return GetHaiColor(Hai()); }
     HaiTouch* GetHaiTouch() const { return haiTouch; }
+    /// Where the window sends the pointer's events.
+    virtual HaiTouchBase* Receiver() const { return haiTouch; }
 
     QVector3D FlightStart() override;
     /// The window's answer to `locating`: the point of the felt that this tile covers on screen.

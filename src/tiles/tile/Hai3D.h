@@ -5,7 +5,7 @@
 namespace tiles {
 
 /// A tile on the 3D table. All of them share one mesh and one material; each names only its face and its colour.
-class Hai3D : public HaiBase {
+class Hai3D : public tiles::HaiBase {
     Q_OBJECT
     QML_ELEMENT
 

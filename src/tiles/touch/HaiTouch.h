@@ -39,7 +39,7 @@ public:
 };
 
 /// The receiver of a tile in the user's hand.
-class HaiTouch : public HaiTouchBase {
+class HaiTouch : public tiles::HaiTouchBase {
     Q_OBJECT
     QML_ELEMENT
 

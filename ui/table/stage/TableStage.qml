@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick3D
 import Miruteo
@@ -6,17 +8,16 @@ import Miruteo
 View3D {
     id: root
 
+    // Both are null between hands.
     property alias tiles: instances.root
-    readonly property alias lens: lens
-    readonly property real panelSize: 0.9
-    readonly property real panelHeight: 0.1
+    property TableLens lens: null
     readonly property real reach: 1.62
     readonly property real rimWidth: 0.16
 
     camera: CustomCamera {
-        position: lens.eye
-        eulerRotation.x: lens.tilt
-        projection: lens.projection
+        position: root.lens ? root.lens.eye : Qt.vector3d(0, 0, 0)
+        eulerRotation.x: root.lens ? root.lens.tilt : 0
+        projection: root.lens ? root.lens.projection : Qt.matrix4x4()
     }
     environment: SceneEnvironment {
         backgroundMode: SceneEnvironment.Color
@@ -26,11 +27,6 @@ View3D {
         antialiasingQuality: SceneEnvironment.High
     }
 
-    TableLens {
-        id: lens
-
-        viewSize: Qt.size(root.width, root.height)
-    }
     TileInstances {
         id: instances
     }
@@ -73,7 +69,7 @@ View3D {
     }
     Model {
         geometry: RoundedBox {
-            size: Qt.vector3d(root.panelSize, root.panelSize, 2 * root.panelHeight)
+            size: Qt.vector3d(0.9, 0.9, 0.2)
             corner: 0.08
             bevel: 0.022
             segments: 5

@@ -1,0 +1,106 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Miruteo
+
+// The display in the middle of the table: the round, the tiles left, and each seat's wind, points and riichi stick.
+Item {
+    id: root
+
+    required property MahjongManager table
+
+    objectName: "centrePanel"
+    x: -width / 2
+    y: -height / 2
+    width: 170
+    height: 170
+
+    Rectangle {
+        objectName: "roundDisplay"
+        anchors.centerIn: parent
+        width: 78
+        height: 78
+        radius: 8
+        color: Theme.well
+        border.color: Theme.goldLine
+        antialiasing: true
+
+        BodyText {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 7
+            model: root.table.kyokuText
+            size: 23
+            tone: Theme.gold
+            bold: true
+        }
+        BodyText {
+            objectName: "tilesLeft"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 40
+            text: root.table.turn.text === "" ? "" : "残 " + root.table.turn.text
+            size: 21
+            tone: Theme.plus
+            bold: true
+        }
+    }
+    Repeater {
+        model: root.table.playerList
+
+        Item {
+            id: side
+
+            required property PlayerBase item
+
+            anchors.fill: parent
+            rotation: -90 * side.item.index
+
+            Row {
+                objectName: "seatPoints" + side.item.index
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 128
+                height: 25
+                spacing: 4
+                rotation: side.item.index === 2 ? 180 : 0
+
+                Rectangle {
+                    objectName: "seatWind" + side.item.index
+                    width: 25
+                    height: 25
+                    radius: 5
+                    color: side.item.dealer ? Theme.danger : Theme.brightLine
+                    antialiasing: true
+
+                    BodyText {
+                        anchors.centerIn: parent
+                        text: side.item.fanName
+                        size: 20
+                        bold: true
+                    }
+                }
+                BodyText {
+                    height: parent.height
+                    text: side.item.point
+                    size: side.item.point < 100000 && side.item.point > -10000 ? 20 : 16
+                    tone: side.item.point < 0 ? Theme.minus : side.item.turnEffect.active ? Theme.gold : Theme.text
+                    bold: true
+                }
+            }
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 166
+                width: 132
+                height: 5
+                radius: 2.5
+                color: side.item.turnEffect.active ? Theme.gold : Theme.well
+                antialiasing: true
+            }
+            PointStick {
+                objectName: "riichiStick" + side.item.index
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 155.5
+                width: 84
+                visible: side.item.tenbo1000.active
+            }
+        }
+    }
+}
