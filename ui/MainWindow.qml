@@ -22,6 +22,7 @@ Window {
         height: window.height / scale - banners.height
         transformOrigin: Item.TopLeft
 
+        KeptStage { screen: screenView.item as Item }
         Loader {
             id: screenView
 

@@ -36,6 +36,10 @@ QtObject {
     readonly property color tileFace: "#fbf8ef"
     readonly property color tileSide: "#d9d3c2"
     readonly property color tileBack: "#e9a23b"
+    readonly property color tileAlert: "#ff9d7a"
+    readonly property color wood: "#6b3d20"
+    readonly property color callBlue: "#2f6fb5"
+    readonly property color callViolet: "#7a55b0"
 
     readonly property string font: "M PLUS 2"
     readonly property string brushFont: "KouzanBrushFont"
