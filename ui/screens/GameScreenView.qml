@@ -105,7 +105,7 @@ Item {
         x: Theme.gap
         y: (!App.portrait ? shanten.y - 4 : above ? calls.y - 4 : hand.y) - height
         maximumWidth: App.portrait ? root.width - 2 * Theme.gap : dora.width
-        preview: root.model.dialogs.reachInfoDialog
+        preview: root.player.reachInfoDialog
     }
     CallButtons {
         id: calls
@@ -113,11 +113,6 @@ Item {
         x: parent.width - width - Theme.gap
         y: hand.y - height - 4
         player: root.player
-    }
-    HandOpening {
-        y: lens.frame.y + (lens.frame.height - height) / 2
-        width: parent.width
-        table: root.table
     }
     Item {
         anchors.fill: parent
@@ -132,6 +127,11 @@ Item {
         }
     }
 
-    TableDialogsView { model: root.model.dialogs }
+    TableOverlay {
+        dialogs: root.model.dialogs
+        handHeight: root.height - hand.y
+        agariDomeJudge: root.player.agariDomeJudge
+        onAgariDomeDecided: stop => root.player.DecideAgariDome(stop)
+    }
     TableMenuView { menu: root.model.menu }
 }

@@ -1,9 +1,11 @@
 #include "app/screens/GameScreen.h"
 
+#include "shell/help/CommentaryDialog.h"
+
 namespace app {
 
 GameScreen::GameScreen() {
-    User()->UseDialogs(*dialogs);
+    mahjongManager->roles.setHelpTab = [](int tab) { shell::CommentaryDialog::OpenTab() = tab; };
     gyakutenButton->OnClick([this] {
         if (mahjongManager->CurrentPlayer()) dialogs->gyakutenInfoDialog->SetUp();
     });

@@ -18,11 +18,6 @@ Player::Player(MahjongManager& table) : PlayerBase(table, 0, true) {
     connect(nakiButton, &NakiButton::pressed, this, &Player::Press);
 }
 
-void Player::UseDialogs(TableDialogs& dialogs) {
-    reachInfoDialog = dialogs.reachInfoDialog;
-    agariDomeJudge = dialogs.agariDomeDialog;
-}
-
 bool Player::HaveHai(rules::IHai hai) const {
     return std::ranges::count(GetAllTeHai(), hai.OriginalID(), &rules::IHai::OriginalID) > 0;
 }

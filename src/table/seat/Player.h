@@ -4,7 +4,7 @@
 #include "table/controls/MentsuSelectManager.h"
 #include "table/controls/NakiButton.h"
 #include "table/controls/PlayerTehaiScroller.h"
-#include "table/dialogs/TableDialogs.h"
+#include "table/dialogs/aids/ReachInfoDialog.h"
 
 namespace table {
 
@@ -15,6 +15,9 @@ class Player : public game::PlayerBase, public tiles::TehaiListener {
     QML_ELEMENT
     QML_UNCREATABLE("")
     SCENE_HIDDEN(table::MentsuSelectManager, mentsuSelectManager)
+    SCENE_HIDDEN(table::ReachInfoDialog, reachInfoDialog)
+    /// The question whether to stop the game after the dealer's win in the last hand.
+    SCENE_HIDDEN(scene::Object, agariDomeJudge)
     SCENE_HIDDEN(table::NakiButton, nakiButton)
     SCENE_HIDDEN(scene::Button, reachCancelButton, "取り消し")
     SCENE_CHILD(table::PlayerTehaiScroller, playerTehaiScroller, *this)
@@ -29,8 +32,6 @@ public:
 
     explicit Player(game::MahjongManager& table);
     static std::unique_ptr<PlayerBase> Make(game::MahjongManager& table) { return std::make_unique<Player>(table); }
-    /// Lends the seat its wait preview and its question. Due before the hand starts.
-    void UseDialogs(TableDialogs& dialogs);
 
     bool GetDaHaiSelectState() const { return _idle; }
     bool HaveHai(rules::IHai hai) const;
@@ -72,7 +73,7 @@ public:
     void JudgeNakiAfter(rules::IHai daHai, game::Offers offers, int who, PlayerBase& targetPlayer) override;
     void JudgeRon(PlayerBase& targetPlayer, rules::IHai hai) override;
     void JudgeAgariDome(std::function<void(bool stop)> finish) override;
-    void DecideAgariDome(bool stop);
+    Q_INVOKABLE void DecideAgariDome(bool stop);
     void MentsuSelection(const rules::MentsuList& mentsuList, const game::NakiParam& param, rules::NakiType type,
                          game::MentsuCallback finishAction) override;
     void NakiPass() override;
@@ -103,9 +104,6 @@ private:
     void AnswerAndGoOn(rules::NakiType type);
     void AttentionHaiActive(PlayerBase& targetPlayer, rules::IHai hai);
     void AttentionHaiStop();
-
-    ReachInfoDialog* reachInfoDialog = nullptr;
-    AgariDomeDialog* agariDomeJudge = nullptr;
 
     /// What goes on after the open offer: the table's turn, or the end of the blinking.
     game::Action nakiFinishAction;

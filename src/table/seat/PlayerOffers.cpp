@@ -185,7 +185,7 @@ void Player::AttentionHaiStop() {
 void Player::JudgeAgariDome(std::function<void(bool)> finish) {
     if (ReproductionManager::IsPlay()) return PlayerBase::JudgeAgariDome(std::move(finish));
     agaridomeFinishAction = std::move(finish);
-    agariDomeJudge->Ask([this](bool stop) { DecideAgariDome(stop); });
+    agariDomeJudge->SetActive(true);
 }
 
 void Player::DecideAgariDome(bool stop) {

@@ -32,27 +32,9 @@ Panel {
                     required property SceneImage item
 
                     model: item
-                    tileWidth: 24
+                    tileWidth: 25
                 }
             }
-        }
-    }
-    component Sticks: Row {
-        property alias counter: stick.counter
-        property string count
-
-        spacing: 3
-
-        PointStick {
-            id: stick
-
-            anchors.verticalCenter: parent.verticalCenter
-            width: 26
-        }
-        BodyText {
-            text: "×" + parent.count
-            size: 13
-            bold: true
         }
     }
 
@@ -64,7 +46,7 @@ Panel {
     Grid {
         id: parts
 
-        x: 7
+        x: 6
         y: 5
         columns: App.portrait ? 2 : 1
         columnSpacing: Theme.margin
@@ -85,13 +67,11 @@ Panel {
                 slots: root.table.uraDoraImage
             }
         }
-        Grid {
+        StickCounters {
             objectName: "sticks"
             columns: App.portrait ? 1 : 2
-            columnSpacing: 6
-
-            Sticks { count: root.tenbo.text1000.text }
-            Sticks { count: root.tenbo.text100.text; counter: true }
+            columnSpacing: 3
+            tenbo: root.tenbo
         }
     }
 }

@@ -94,12 +94,18 @@ Item {
                 color: side.item.turnEffect.active ? Theme.gold : Theme.well
                 antialiasing: true
             }
-            PointStick {
+            Rectangle {
                 objectName: "riichiStick" + side.item.index
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 155.5
                 width: 84
+                height: 8
+                radius: 3
                 visible: side.item.tenbo1000.active
+                color: Theme.tileFace
+                antialiasing: true
+
+                Rectangle { x: 39; y: 1; width: 6; height: 6; radius: 3; color: Theme.danger }
             }
         }
     }

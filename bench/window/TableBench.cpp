@@ -1,0 +1,132 @@
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTest>
+
+#include "app/Application.h"
+#include "scene/Simulation.h"
+#include "support/app/TableStories.h"
+#include "window/Window.h"
+
+// The table in the real window at 1280×720. Run it with tools/under-xvfb.
+
+namespace {
+
+/// Plays to the end of the wall, with melds on the table.
+const game::HandScript kLongHand{.hands = {"1122m19p19s12345z", "", "88p"},
+                                 .moves = "+ - +1m - pon0 -9p +8p - pon2 - ..."};
+
+class Table : public scene::Simulation {
+public:
+    Table() {
+        device.display.Resize({1280, 720});
+        app_.emplace(scene::SceneName::Main);
+        window_.emplace(*app_);
+        QObject::connect(window_->Surface(), &QQuickWindow::frameSwapped, [this] { ++pictures; });
+        if (!QTest::qWaitForWindowExposed(window_->Surface())) throw std::runtime_error("no window");
+        RunFor(5);
+        NextHand();
+    }
+
+    game::MahjongManager& Manager() { return *app_->Runtime().Screen()->Find<game::MahjongManager>(); }
+
+    void NextHand() {
+        stories::StageReplay(kLongHand);
+        app_->Runtime().Load(scene::SceneName::Game);
+        Step();
+        Draw();
+    }
+    void PlayOn() { std::ignore = RunUntil([this] { return Manager().turn->Text() == "5"; }, 600); }
+    void Draw() {
+        window_->Surface()->update();
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(window_->Surface(), &request);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    int pictures = 0;
+
+private:
+    std::optional<app::Application> app_;
+    std::optional<window::Window> window_;
+};
+
+double ResidentMegabytes() {
+    QFile status("/proc/self/statm");
+    return status.open(QIODevice::ReadOnly) ? status.readAll().split(' ').value(1).toDouble() * 4 / 1024 : 0;
+}
+
+void FlyingTile(benchmark::State& state) {
+    Table table;
+    table.PlayOn();
+    tiles::Hai3D& tile = *table.Manager().User().Kawa().GetHai3D().back();
+    table.Draw();
+    table.pictures = 0;
+    for (int frame = 0; [[maybe_unused]] auto _ : state) {
+        tile.SetPosition({0, -1.2f + 0.01f * static_cast<float>(frame++ % 20), 0.3f});
+        table.Draw();
+    }
+    state.counters["frames"] = benchmark::Counter(table.pictures, benchmark::Counter::kIsRate);
+}
+BENCHMARK(FlyingTile)->Iterations(200)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// The pictures drawn in a second of the user's turn, with no tile lifted.
+void AtRest(benchmark::State& state) {
+    Table table;
+    stories::Stage(stories::kChi);
+    scene::Runtime::Current().Load(scene::SceneName::Game);
+    table.RunFor(10);
+    static_cast<table::Player&>(table.Manager().User()).ResetDaHai();
+    table.RunFor(1);
+    QTest::qWait(1000);
+    table.pictures = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        table.Step();
+        QTest::qWait(16);
+    }
+    state.counters["pictures"] = table.pictures;
+}
+BENCHMARK(AtRest)->Iterations(60)->Unit(benchmark::kMillisecond);
+
+/// One frame of game logic with the bindings that it sets off, without drawing.
+void Logic(benchmark::State& state) {
+    Table table;
+    table.RunFor(2);
+    std::vector<double> frames;
+    for ([[maybe_unused]] auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        table.Step();
+        frames.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    std::ranges::sort(frames);
+    state.counters["p99_ms"] = frames.at(frames.size() * 99 / 100);
+}
+BENCHMARK(Logic)->Iterations(1000)->Unit(benchmark::kMillisecond);
+
+/// From asking for the next hand to its first picture; and the memory after the tenth hand and the last.
+void NextHand(benchmark::State& state) {
+    Table table;
+    for (int hand = 1; [[maybe_unused]] auto _ : state) {
+        table.NextHand();
+        state.PauseTiming();
+        table.PlayOn();
+        table.Draw();
+        if (hand++ == 10) state.counters["MB_at_10"] = ResidentMegabytes();
+        state.ResumeTiming();
+    }
+    state.counters["MB_at_100"] = ResidentMegabytes();
+}
+BENCHMARK(NextHand)->Iterations(100)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    window::Window::PrepareProcess();
+    const QGuiApplication process(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+}

@@ -1,0 +1,106 @@
+#include <random>
+
+#include "app/screens/GameScreen.h"
+#include "rules/shanten/ShantenUtil.h"
+#include "rules/tile/HaiUtility.h"
+#include "support/app/AppTest.h"
+#include "support/round/CheckTable.h"
+
+namespace {
+
+/// A user who touches anything at any moment. With --gtest_repeat and --gtest_shuffle it plays other games each time.
+class Monkey : public AppTest, public testing::WithParamInterface<int> {
+protected:
+    int Below(std::size_t count) { return static_cast<int>(random_() % count); }
+
+    template <class T>
+    static void Collect(scene::Object& object, std::vector<T*>& found) {
+        if (!object.IsLive()) return;
+        if (auto* match = qobject_cast<T*>(&object)) found.push_back(match);
+        for (scene::Object* child : object.Children()) Collect(*child, found);
+    }
+
+    void TouchATile(table::Player& user) {
+        std::vector<tiles::Hai2D*> views;
+        Collect(user, views);
+        if (views.empty()) return;
+        tiles::HaiTouchBase& touch = *views[Below(views.size())]->Receiver();
+        switch (Below(8)) {
+            case 0: return touch.OnPointerEnter();
+            case 1: return touch.OnPointerDown();
+            case 2: return touch.OnPointerUp(Below(2), Below(2));
+            case 3: return touch.OnPointerExit();
+            default:
+                for (int taps = 1 + Below(3); taps > 0; --taps) touch.Tap();
+        }
+    }
+
+    /// Random discards would never reach a riichi or a win, so most follow the computer's sense of shape.
+    void DiscardWell(table::Player& user) {
+        tiles::Hai2D* best = nullptr;
+        int least = 99;
+        for (tiles::Hai2D* view : user.ShownTiles()) {
+            const rules::IHai hai = view->Hai();
+            const rules::HaiList rest = rules::HaiUtility::RemoveHai(user.GetAllTeHai(), {&hai, 1});
+            const int shanten = rules::ShantenUtil::GetBestShantenAll(rest, user.Melds(), true);
+            if (!view->IsFixed() && shanten <= least) std::tie(best, least) = std::pair(view, shanten);
+        }
+        for (int taps = 0; best && taps < 2; ++taps) best->haiTouch->Tap();
+    }
+
+    /// Any button but those that leave the game.
+    void PressAButton(app::GameScreen& screen) {
+        std::vector<scene::Button*> buttons;
+        for (scene::Object* part : std::initializer_list<scene::Object*>{screen.mahjongManager, screen.dialogs,
+                                                                        screen.nakiSkipManager}) {
+            Collect(*part, buttons);
+        }
+        buttons.push_back(screen.gyakutenButton);
+        std::erase(buttons, screen.dialogs->handEnd->leaveButton);
+        buttons[Below(buttons.size())]->Click();
+    }
+
+    void Act(app::GameScreen& screen) {
+        const int choice = Below(40);
+        if (choice < 1 && screen.User()->agariDomeJudge->IsActive()) return screen.User()->DecideAgariDome(Below(2));
+        if (choice < 2) return TouchATile(*screen.User());
+        if (choice < 8 && screen.User()->AskedToDiscard()) return DiscardWell(*screen.User());
+        if (choice < 30) return PressAButton(screen);
+    }
+
+    std::mt19937 random_{static_cast<unsigned>(
+        GetParam() + (GTEST_FLAG_GET(shuffle) ? 100 * testing::UnitTest::GetInstance()->random_seed() : 0))};
+};
+
+TEST_P(Monkey, NeverBreaksTheTableOrLeavesItStuck) {
+    device.random = std::make_shared<platform::Random>(random_());
+    Launch();
+    game::MahjongManager::Initialize();
+    game::GameState& state = game::MahjongManager::State();
+    for (int rule = static_cast<int>(rules::SettingType::AgariDome); rule <= 35; ++rule) {
+        state.SettingVaules.bySlot[rule] = Below(2);
+    }
+    state.SettingVaules.bySlot[static_cast<int>(rules::SettingType::BattleType)] = 1;
+    game::MahjongManager::SettingLocalSet();
+    game::ReproductionManager::SetMode(game::ReproductionManageType::Record);
+    Open(scene::SceneName::Game);
+
+    constexpr int kPatienceFrames = 60 * 60;
+    std::size_t events = 0;
+    for (int still = 0; !Find<game::MahjongManager>().shukyoku; ++still) {
+        auto& screen = Find<app::GameScreen>();
+        if (std::exchange(events, state.PlayLog.size()) != state.PlayLog.size()) {
+            still = 0;
+            if (HasJustDrawn(*screen.mahjongManager)) {
+                ASSERT_TRUE(CheckTable(*screen.mahjongManager, 4 * state.DefaultPlayerPoint));
+            }
+        }
+        ASSERT_LT(still, kPatienceFrames) << game::ReproductionManager::Data().GetStringFormat().toStdString();
+        Act(screen);
+        Step();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, Monkey, testing::Range(1, 5));
+
+}  // namespace

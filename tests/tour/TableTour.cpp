@@ -1,0 +1,199 @@
+#include <QTest>
+
+#include "rules/tile/HaiText.h"
+#include "support/app/TableStories.h"
+#include "tour/driver/Tour.h"
+
+namespace {
+
+using enum rules::NakiType;
+
+class TableTour : public Tour {
+protected:
+    void SetUp() override { Launch(); }
+
+    app::GameScreen& Screen() { return Find<app::GameScreen>(); }
+    game::MahjongManager& Table() { return *Screen().mahjongManager; }
+    table::Player& User() { return *Screen().User(); }
+    tiles::Hai2D* Held(std::string_view text) { return &stories::Held(User(), text); }
+
+    void Await(const std::function<bool()>& condition) {
+        if (RunUntil(condition, 120)) return;
+        Shot("FAILED", 0);
+        throw std::runtime_error("the table is waiting for something else");
+    }
+    void Play(const game::HandScript& script) {
+        stories::Stage(script);
+        Open(scene::SceneName::Game);
+        AwaitTurn();
+    }
+    void AwaitTurn() {
+        Await([&] { return User().AskedToDiscard(); });
+        RunFor(0.3);
+    }
+    void AwaitOffer(rules::NakiType type) {
+        Await([&] { return User().nakiButton->Of(type).IsLive(); });
+    }
+    void Press(rules::NakiType type) {
+        AwaitOffer(type);
+        Tap(&User().nakiButton->Of(type));
+    }
+    void Discard(tiles::Hai2D* tile) {
+        Tap(tile);
+        Tap(tile);
+        EXPECT_FALSE(User().AskedToDiscard());
+    }
+    void Discard(std::string_view text) {
+        AwaitTurn();
+        Discard(Held(text));
+    }
+    void AwaitWin() {
+        Await([&] { return Table().kyokuEnd; });
+        EXPECT_GT(User().Point(), 25000);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, TableTour, testing::Values(Qt::LandscapeOrientation, Qt::PortraitOrientation),
+                         [](const auto& run) { return run.param == Qt::PortraitOrientation ? "portrait" : "landscape"; });
+
+TEST_P(TableTour, AWholeEastGame) {
+    game::MahjongManager::Initialize();
+    game::MahjongManager::State().LastBa = 1;
+    game::ReproductionManager::SetMode(game::ReproductionManageType::Record);
+    Open(scene::SceneName::Game);
+    Shot("opening", 0.2);
+    for (bool pictured = false;;) {
+        const table::HandEndFlow& end = *Screen().dialogs->handEnd;
+        const table::NakiButton& panel = *User().nakiButton;
+        Await([&] { return User().AskedToDiscard() || panel.IsActive() || end.nextButton->IsLive(); });
+        RunFor(0.2);
+        if (User().AskedToDiscard()) {
+            if (User().turnCount == 10 && !std::exchange(pictured, true)) Shot("play");
+            Discard(User().ShownTiles().back());
+        } else if (panel.IsActive()) {
+            Press(NakiPass);
+        } else {
+            RunFor(2);
+            Tap(end.nextButton);
+            if (end.seisanDialog->IsActive()) break;
+            RunFor(1.5);
+        }
+    }
+    EXPECT_TRUE(Table().shukyoku);
+}
+
+TEST_P(TableTour, ChiThroughTheChooser) {
+    Play(stories::kChi);
+    Discard("9p");
+    AwaitOffer(Chi);
+    Shot("chi-offer", 0.2);
+    Press(Chi);
+    Tap(User().mentsuSelectManager->nodeList->At(2));
+    Shot("chooser");
+    Turn();
+    Tap("決定");
+    Turn();
+    Discard("1z");
+    EXPECT_EQ(rules::ToString(User().Melds().at(0).HaiList()), "645m");
+}
+
+TEST_P(TableTour, EachKanAndAPon) {
+    Play(stories::kKans);
+    Shot("kan-offer");
+    Press(AnKan);
+    Discard("2z");
+    AwaitOffer(DaiMinKan);
+    Shot("pon-offer", 0.2);
+    Press(DaiMinKan);
+    Discard("3z");
+    Press(Pon);
+    Discard("1z");
+    Press(KaKan);
+    AwaitOffer(TsumoAgari);
+    Shot("three-kans");
+    Press(TsumoAgari);
+    AwaitWin();
+}
+
+TEST_P(TableTour, RiichiWithACancelThenTsumo) {
+    Play(stories::kRiichi);
+    Hover(Held("9m"));
+    Shot("riichi-offer");
+    Press(Reach);
+    Shot("riichi-pressed");
+    Tap("取り消し");
+    Press(Reach);
+    Discard("9m");
+    Press(TsumoAgari);
+    AwaitWin();
+    RunFor(1);
+    Tap("卓を見る");
+    Shot("after-win");
+}
+
+TEST_P(TableTour, RonAndDoubleRon) {
+    for (const game::HandScript& script : {stories::kRon, stories::kDoubleRon}) {
+        Play(script);
+        Discard("9m");
+        AwaitOffer(Ron);
+        Shot("ron-offer", 0.1);
+        Press(Ron);
+        AwaitWin();
+    }
+    EXPECT_GT(Table().AllPlayer()[2]->Point(), 25000);
+}
+
+TEST_P(TableTour, AidsAndMenu) {
+    Play(stories::kOrphans);
+    Hover(Held("5m"));
+    Shot("thirteen-waits");
+    Play(stories::kDanger);
+    Tap("nakiSkipButton");
+    Discard("9m");
+    AwaitTurn();
+    Shot("safe-tiles");
+    Tap("menuButton");
+    Shot("menu");
+    Tap("タイトルへ");
+    Shot("menu-question");
+    Tap("対局をやめる");
+    FinishSceneChange();
+    EXPECT_EQ(ActiveScene(), scene::SceneName::Title);
+}
+
+TEST_P(TableTour, AFullTableInAReplay) {
+    stories::StageReplay({.hands = {"11223344m9p9s123z", "", "888p777z", "5566s999m"},
+                          .moves = "+ - +1m - pon0 -9p +2m - pon0 -9s +3m - pon0 -1z +4m - pon0 -2z +8p - kan2 + - . . "
+                                   "+7z - pon2 - . . +5s - pon3 - . +6s - pon3 - . . . +9m ankan:9m + - ..."});
+    Open(scene::SceneName::Game);
+    Tap("speedButton");
+    Tap("speedButton");
+    Await([&] { return Table().turn->Text() == "1"; });
+    Shot("full-table", 0);
+    EXPECT_EQ(Table().ReplayFault(), "");
+}
+
+TEST_P(TableTour, AFingerSlidesFromTileToTileAndTapsTwiceToDiscard) {
+    static QPointingDevice* glass = QTest::createTouchDevice();
+    const auto finger = [&] { return QTest::touchEvent(&Surface(), glass); };
+    Play(stories::kReady);
+    const QPoint first = CentreOf(Held("1m"));
+    const QPoint drawn = CentreOf(Held("9m"));
+    finger().press(0, first);
+    EXPECT_TRUE(Held("1m")->Selected());
+    finger().move(0, drawn);
+    finger().release(0, drawn);
+    EXPECT_TRUE(Held("9m")->Selected() && IsShown("waitPreview"));
+    RunFor(1.1);
+    EXPECT_FALSE(IsShown("waitPreview"));
+
+    for (int tap = 0; tap < 2; ++tap) {
+        EXPECT_TRUE(User().AskedToDiscard());
+        finger().press(0, drawn);
+        finger().release(0, drawn);
+    }
+    Shot("flight", 0.05);
+    EXPECT_EQ(rules::ToString(User().daHaiAllList), "9m");
+}
+
+}  // namespace
