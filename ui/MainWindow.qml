@@ -22,7 +22,7 @@ Window {
         height: window.height / scale - banners.height
         transformOrigin: Item.TopLeft
 
-        KeptStage { screen: screenView.item as Item }
+        KeptStage { shown: screenView.item as Item }
         Loader {
             id: screenView
 

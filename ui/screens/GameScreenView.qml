@@ -2,13 +2,15 @@ import QtQuick
 import Miruteo
 
 // Everything flat at the table. The window keeps the 3D table under it, aimed by `lens`.
-Item {
+StageScreen {
     id: root
 
     required property GameScreen model
     readonly property MahjongManager table: root.model.mahjongManager
     readonly property Player player: root.model.player
-    readonly property alias lens: lens
+
+    tiles: root.table
+    lens: lens
 
     TableLens {
         id: lens

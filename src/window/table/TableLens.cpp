@@ -1,6 +1,7 @@
 #include "window/table/TableLens.h"
 
 #include <QPolygonF>
+#include <QTransform>
 #include <algorithm>
 
 namespace window {

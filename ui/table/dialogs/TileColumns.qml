@@ -19,11 +19,13 @@ Item {
 
         required property color tone
 
-        Rectangle {
-            width: root.tileWidth / 5.5
-            height: width
-            radius: width / 2
-            color: dots.tone
+        delegate: Component {
+            Rectangle {
+                width: root.tileWidth / 5.5
+                height: width
+                radius: width / 2
+                color: dots.tone
+            }
         }
     }
 

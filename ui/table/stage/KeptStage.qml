@@ -5,8 +5,8 @@ import Miruteo
 Loader {
     id: root
 
-    required property Item screen
-    readonly property GameScreenView game: root.screen as GameScreenView
+    required property Item shown
+    readonly property StageScreen game: root.shown as StageScreen
 
     // A 3D view has as many pixels as it has units, so it undoes the scale of the canvas.
     width: parent.width * Theme.pixelScale
@@ -16,9 +16,8 @@ Loader {
     visible: root.game !== null
     active: false
     onGameChanged: root.active = root.active || root.game !== null
+    source: "TableStage.qml"
 
-    sourceComponent: TableStage {
-        tiles: root.game ? root.game.model.mahjongManager : null
-        lens: root.game ? root.game.lens : null
-    }
+    Binding { target: root.item; property: "tiles"; value: root.game ? root.game.tiles : null }
+    Binding { target: root.item; property: "lens"; value: root.game ? root.game.lens : null }
 }
