@@ -38,7 +38,9 @@ public:
         Step();
         Draw();
     }
-    void PlayOn() { std::ignore = RunUntil([this] { return Manager().turn->Text() == "5"; }, 600); }
+    void PlayOn() {
+        std::ignore = RunUntil([this] { return Manager().turn->Text() == "5"; }, 600);
+    }
     void Draw() {
         window_->Surface()->update();
         QEvent request(QEvent::UpdateRequest);

@@ -54,7 +54,9 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(, TableTour, testing::Values(Qt::LandscapeOrientation, Qt::PortraitOrientation),
-                         [](const auto& run) { return run.param == Qt::PortraitOrientation ? "portrait" : "landscape"; });
+                         [](const auto& run) {
+                             return run.param == Qt::PortraitOrientation ? "portrait" : "landscape";
+                         });
 
 TEST_P(TableTour, AWholeEastGame) {
     game::MahjongManager::Initialize();

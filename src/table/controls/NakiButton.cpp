@@ -8,8 +8,8 @@ using enum rules::NakiType;
 
 namespace {
 
-constexpr std::array<const char*, rules::kNakiTypeCount> kCaptions{
-    "パス", "チー", "ポン", "カン", "カン", "カン", "リーチ", "ツモ", "ロン", "九種九牌"};
+constexpr std::array<const char*, rules::kNakiTypeCount> kCaptions{"パス", "チー",   "ポン", "カン", "カン",
+                                                                   "カン", "リーチ", "ツモ", "ロン", "九種九牌"};
 
 constexpr std::pair<rules::NakiType, const char*> kTrailLines[] = {
     {Reach, "立直ボタンon\n"}, {TsumoAgari, "ツモボタンon\n"}, {Ron, "ロンボタンon\n"}};

@@ -25,6 +25,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseUngrabEvent() override;
+    /// A second tap has arrived as a press already. Refusing this would cost it its release.
+    void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
 
 private:
     tiles::HaiTouchBase* ReceiverAt(const QPointF& point) const;

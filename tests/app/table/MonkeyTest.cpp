@@ -51,8 +51,8 @@ protected:
     /// Any button but those that leave the game.
     void PressAButton(app::GameScreen& screen) {
         std::vector<scene::Button*> buttons;
-        for (scene::Object* part : std::initializer_list<scene::Object*>{screen.mahjongManager, screen.dialogs,
-                                                                        screen.nakiSkipManager}) {
+        for (scene::Object* part :
+             std::initializer_list<scene::Object*>{screen.mahjongManager, screen.dialogs, screen.nakiSkipManager}) {
             Collect(*part, buttons);
         }
         buttons.push_back(screen.gyakutenButton);
