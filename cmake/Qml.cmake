@@ -12,7 +12,7 @@ function(miruteo_qml_types target)
     file(GLOB foreign "${Qt6_DIR}/../../metatypes/qt6core_*.json" "${Qt6_DIR}/../../metatypes/qt6gui_*.json"
          "${Qt6_DIR}/../../metatypes/qt6qml_*.json" "${Qt6_DIR}/../../metatypes/qt6quick_*.json"
          "${Qt6_DIR}/../../metatypes/qt6quick3d_*.json")
-    set(depends "depends QtQuick\n")
+    set(depends "depends QtQuick\ndepends QtQuick3D\n")
     foreach(layer IN LISTS ARGN)
         get_target_property(metatypes ${layer} INTERFACE_QT_META_TYPES_BUILD_FILE)
         set(module "${QML_DIR}/Miruteo/${layer}")

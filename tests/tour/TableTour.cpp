@@ -77,7 +77,7 @@ TEST_P(TableTour, AWholeEastGame) {
         } else {
             RunFor(2);
             Tap(end.nextButton);
-            if (end.seisanDialog->IsActive()) break;
+            if (Find<table::SeisanDialog>().IsActive()) break;
             RunFor(1.5);
         }
     }

@@ -193,6 +193,7 @@ TEST_F(UserSeat, ATutorialLetsTheUserGiveTheRecordedAnswerAndNoOther) {
 
 TEST_F(UserSeat, TheStripScrollsToATileTouchedInTheHandButNotToItsOwn) {
     Play(stories::kChi);
+    RunFor(0.1);
     table::PlayerTehaiScroller& strip = *User().playerTehaiScroller;
     strip.nodeWidth = 50;
     strip.haiEreaWidth = 700;
