@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kGiveUpMilliseconds = 20'000;
 
-/// Nothing else on the title is a wide patch of deep orange.
+/// Nothing else on the title is a wide patch of deep orange, be it dimmed by the login bonus or another dialog.
 bool PlayButtonIsShown() {
     const QImage picture = QGuiApplication::primaryScreen()->grabWindow().toImage();
     constexpr int kStep = 16;
@@ -26,7 +26,8 @@ bool PlayButtonIsShown() {
     for (int y = 0; y < picture.height(); y += kStep) {
         for (int x = 0; x < picture.width(); x += kStep) {
             const QRgb colour = picture.pixel(x, y);
-            samples += qRed(colour) > 170 && qGreen(colour) < 110 && qBlue(colour) < 45;
+            samples +=
+                qRed(colour) > 45 && 2 * qRed(colour) > 3 * qGreen(colour) && 3 * qBlue(colour) < 2 * qGreen(colour);
         }
     }
     return samples > 100;

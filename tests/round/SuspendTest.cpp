@@ -1,6 +1,8 @@
 #include "round/script/HandScript.h"
 #include "round/script/StagedSeat.h"
+#include "round/selfplay/BareTable.h"
 #include "round/table/MahjongManager.h"
+#include "store/records/RecordData.h"
 #include "store/saved/SaveData.h"
 #include "support/scene/SceneTest.h"
 
@@ -248,6 +250,35 @@ TEST_F(Suspend, OnlyEightFieldsWithAPossibleGameCanBeResumed) {
     for (const char* rest : {"$0$0$0$0$0$0", "$0$0$0$0$0$0$0$0", "$0$abc$0$0$0$0$-1", "$0$0$2147483647$0$0$0$-1",
                              "$0$0$0$0$0$-3$-1", "^9,9,0$0$0$0$0$0$0$-1"}) {
         EXPECT_FALSE(resumes(hand + rest)) << rest;
+    }
+}
+
+TEST(SuspendAtRandom, WholeGamesGoOnFromWhereTheyWereAndCountEachHandOnce) {
+    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+        SCOPED_TRACE(seed);
+        BareTable game(seed);
+        BareTable::RandomizeRules();
+        game.StartGame();
+        int hands = 1;
+        while (!game.Table().shukyoku) {
+            game.runtime.SetPaused(true);
+            const Suspended saved = Suspended::Create(RestartHalfwayData()).value();
+            game.runtime.SetPaused(false);
+            ASSERT_TRUE(MahjongManager::InitializeResumedGame(saved));
+            const auto played = ReproductionManager::Data().recordReproductionList;
+            game.OpenTable();
+            ASSERT_TRUE(game.RunUntil(ReproductionManager::IsRecord));
+            // A record that had stopped fitting would have been cut.
+            ASSERT_GE(ReproductionManager::Data().recordReproductionList.size(), played.size());
+
+            if (game.Table().nextKyokuButtons->IsActive()) {
+                game.NextHand();
+                ++hands;
+            }
+            game.Step(platform::Rng().Range(0, 1200));
+        }
+        EXPECT_EQ(store::RecordData::GetKey(store::RecordType::kyokuCount), hands);
+        EXPECT_EQ(MahjongManager::State().KyokuBattleCount, hands);
     }
 }
 

@@ -23,6 +23,20 @@ TEST_P(Tour, TitleLeadsEverywhereInOneTap) {
     }
 }
 
+TEST_P(Tour, TitleWithEverythingThatTheServerCanAdd) {
+    device.configuration.Set("Links/fullEdition", "https://example.org/full");
+    store::SaveData::UserRankPoint.Set(100'000);
+    Launch();
+    Tap("受け取る");
+    client::Remote().TitleGetsureiKaiType = 2;
+    client::Remote().VideoIcon_CommentFlag = true;
+    client::Remote().VideoIcon_CommentText = "欠片を集めて月例会に参加しよう！";
+    Open(SceneName::Title);
+    Shot("full", 1);
+    Tap("本格版はこちら");
+    EXPECT_THAT(device.virtualDevice->opened, testing::ElementsAre(QUrl("https://example.org/full")));
+}
+
 TEST_P(Tour, TitleOffline) {
     device.virtualHttp->online = false;
     store::SaveData::UserRankPoint.Set(470);

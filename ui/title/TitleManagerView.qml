@@ -20,30 +20,32 @@ Item {
 
         TitleLogo {
             x: App.portrait ? 25 : 12
-            y: App.portrait ? 66 : 76
+            y: App.portrait ? 66 : 80
         }
         LevelPlate {
-            x: Theme.padding
+            x: App.portrait ? menu.x : 20
             y: Theme.margin
             title: root.model
         }
         VideoButton {
-            x: (App.portrait ? stage.width : 410) - width - Theme.padding
+            x: menu.x + menu.width - width
             y: Theme.margin
+            z: 1
             video: root.model.ticketVideoManager
+            commentBelow: true
         }
         TitleMenu {
             id: menu
 
             x: App.portrait ? 25 : 424
-            y: App.portrait ? 408 : 44
+            y: App.portrait ? 408 : 82
             width: App.portrait ? 400 : 356
             title: root.model
         }
         RowLayout {
-            x: menu.x
-            anchors.top: menu.bottom
-            width: menu.width
+            x: App.portrait ? menu.x : 20
+            anchors.bottom: parent.bottom
+            width: App.portrait ? menu.width : 384
             height: Theme.touch
 
             BodyText {

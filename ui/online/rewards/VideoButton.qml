@@ -6,6 +6,8 @@ PushButton {
     id: root
 
     required property TicketVideoManager video
+    // For a button at the top of the screen.
+    property bool commentBelow: false
 
     model: root.video.movieParents
     enabled: !root.video.ticketTimeTexts.active
@@ -20,8 +22,7 @@ PushButton {
         text: "!"
     }
     Badge {
-        anchors.bottom: parent.top
-        anchors.bottomMargin: Theme.gap
+        y: root.commentBelow ? root.height + 2 : -height - Theme.gap
         anchors.right: parent.right
         model: root.video.iconCommentText
         color: Theme.text
