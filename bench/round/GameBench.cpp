@@ -5,22 +5,25 @@
 
 namespace {
 
-double HeapKiB() {
+/// Away from the table, whose size depends on the hand that was played last.
+double HeapKiB(game::BareTable& bare) {
+    bare.Table().Title();
+    bare.RunFor(2);
     return static_cast<double>(mallinfo2().uordblks) / 1024;
 }
 
 /// Four computers play East-only games at 60 frames a virtual second. The heap should be no bigger at the end than
-/// after the first tenth, by which time the caches have filled.
+/// half way, by which time the log has filled.
 void EastGame(benchmark::State& state) {
     game::BareTable bare;
-    double warmHeap = 0;
+    double halfWayHeap = 0;
     for (benchmark::IterationCount played = 0; [[maybe_unused]] auto game : state) {
         if (!bare.PlayGame()) return state.SkipWithError("the table is stuck");
-        if (++played == state.max_iterations / 10) warmHeap = HeapKiB();
+        if (++played == state.max_iterations / 2) halfWayHeap = HeapKiB(bare);
     }
-    state.counters["games/min"] = benchmark::Counter(60, benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["warm KiB"] = warmHeap;
-    state.counters["final KiB"] = HeapKiB();
+    state.counters["games"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["half-way KiB"] = halfWayHeap;
+    state.counters["final KiB"] = HeapKiB(bare);
 }
 BENCHMARK(EastGame)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
