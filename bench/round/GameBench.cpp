@@ -5,15 +5,16 @@
 
 namespace {
 
-/// Away from the table, whose size depends on the hand that was played last.
+/// Away from the table, whose size depends on the hand that was played last, and without the virtual device's log.
 double HeapKiB(game::BareTable& bare) {
     bare.Table().Title();
     bare.RunFor(2);
+    bare.device.log = {};
     return static_cast<double>(mallinfo2().uordblks) / 1024;
 }
 
 /// Four computers play East-only games at 60 frames a virtual second. The heap should be no bigger at the end than
-/// half way, by which time the log has filled.
+/// half way.
 void EastGame(benchmark::State& state) {
     game::BareTable bare;
     double halfWayHeap = 0;

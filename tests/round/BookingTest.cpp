@@ -122,6 +122,17 @@ TEST_F(BookingTest, TheTournamentHearsTheResultAndPutsItsEntryRight) {
     EXPECT_TRUE(spy.rewards.empty());
 }
 
+TEST_F(BookingTest, TheEventsIgnoreTheUsersRules) {
+    RandomizeRules();
+    const auto rulesText = [] {
+        return game::ReproductionKyokuData::ArrayToStringFormat(std::span(State().SettingVaules.bySlot).first(36));
+    };
+    game::MahjongManager::InitializeGetsureiKai();
+    EXPECT_EQ(rulesText(), "1^27000^0^0^1^1^0^0^1^0^0^1" + QString("^0").repeated(24));
+    game::MahjongManager::InitializeDailyMode();
+    EXPECT_EQ(rulesText(), "1^27000^0^0^0^1^0^0^1^0^0^1^0^0^0^0^0^1^1^1^0^0^0^0^0^0^0^1^1^1^1^0^0^0^0^0");
+}
+
 TEST_F(BookingTest, TheDailyGameIsOneHand) {
     spy.eventId = 2;
     PlayEvent(&game::GameState::DailyGameMode, {.hands = {kPinfu}, .moves = ". +8m - ron"});

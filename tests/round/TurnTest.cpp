@@ -148,6 +148,12 @@ TEST_F(TurnTest, ARiichiOnTheReplacementTileIsPaidAndRecorded) {
     EXPECT_EQ(State().uraDoraHai.size(), 2);
 }
 
+TEST_F(TurnTest, AClosedKanIsNeverRobbed) {
+    RunScript({.hands = {"1111m", "99m19p19s1234567z"}, .moves = "+ ankan:1m + -"});
+    EXPECT_EQ(Logged(PlayLogType::RonCancel), 0);
+    EXPECT_FALSE(Seat(1).bestTensuInfo);
+}
+
 TEST_F(TurnTest, ADeclinedRonInRiichiIsFuritenForGood) {
     RunScript({.hands = {kPinfu}, .moves = "+1z riichi - +8m - .3 +5m -"});
     EXPECT_EQ(Logged(PlayLogType::RonCancel), 1);

@@ -2,7 +2,11 @@
 
 #include <QtEndian>
 
+// With the sanitizers, g++ 12 inlines one half of msgpack's own new and delete and takes the two for a mismatch.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #include <msgpack.hpp>
+#pragma GCC diagnostic pop
 
 namespace client {
 namespace {

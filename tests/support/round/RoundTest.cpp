@@ -58,7 +58,7 @@ void TableSpy::DropAnnouncement() {
 
 RoundTest::RoundTest(std::uint32_t seed) : BareTable(seed) {
     roles = {.presenter = &spy, .reporters = {&spy}, .events = &spy, .adverts = &spy};
-    QObject::connect(&runtime, &scene::Runtime::unloading, [this] { spy.DropAnnouncement(); });
+    QObject::connect(&runtime, &scene::Runtime::unloading, &whileSpying_, [this] { spy.DropAnnouncement(); });
 }
 
 void RoundTest::Play(const game::HandScript& script) {

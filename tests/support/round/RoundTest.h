@@ -73,6 +73,8 @@ protected:
     TableSpy spy;
 
 private:
+    /// Ends the connection to the runtime, which outlives the spy.
+    QObject whileSpying_;
     QPointer<game::MahjongManager> checkedTable_;
     int pointTotal_ = 0;
     int checkedTurn_ = 0;
