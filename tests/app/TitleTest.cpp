@@ -83,6 +83,21 @@ TEST_F(Title, BackClosesWhatIsOpenBeforeItAsksToQuit) {
     EXPECT_TRUE(device.virtualDevice->quitAsked);
 }
 
+TEST_F(Title, ASuspendedGameIsOfferedAndResumedUnderTheUsersName) {
+    SaveSuspendedGame();
+    store::SaveData::UserName.Set("みる");
+    Launch();
+    Press(Screen().playButton);
+    EXPECT_EQ(Offer().restartHalfwayInfo->Text(), "再開する対局\n通常対局 東風戦 東二局 一本場 現状二位");
+
+    Press(Offer().resumeButton);
+    ASSERT_EQ(ActiveScene(), SceneName::Game);
+    EXPECT_EQ(RestartHalfwayData(), "");
+    ASSERT_TRUE(RunUntil(game::ReproductionManager::IsRecord));
+    EXPECT_EQ(Find<MahjongManager>().User().PlayerName(), "みる");
+    EXPECT_EQ(Find<MahjongManager>().User().Point(), 26000);
+}
+
 TEST_F(Title, OnlyAConfirmedDiscardLosesTheGameAndThenTheButtonActs) {
     SaveSuspendedGame();
     Launch();
@@ -133,6 +148,32 @@ TEST_F(Title, ATournamentGameIsResumedOnlyWithinItsOwnEvent) {
     EXPECT_TRUE(Offer().nonRestartTextInfo->Text().contains("順位は四位として記録されます"));
     Press(Offer().discardButton);
     EXPECT_EQ(ActiveScene(), SceneName::Setting);
+}
+
+TEST_F(Title, TheTestReplayIsLoadedAfterTheOfferAndPlaysToItsWin) {
+    SaveSuspendedGame();
+    Launch();
+    Screen().ReproductionPlay();
+    Offer().NonRestartHalway();
+    FinishSceneChange();
+    ASSERT_TRUE(RunUntil([this] { return Find<MahjongManager>().kyokuEnd; }));
+    EXPECT_GT(Find<MahjongManager>().User().Point(), 38500);
+}
+
+TEST_F(Title, AGameClosedBeforeItsDealResumesWithTheSameSeatAndFullPoints) {
+    Launch();
+    Screen().playButton->Click();
+    Restart();
+    Press(Screen().playButton);
+    Press(Offer().resumeButton);
+    const rules::Fan seat = Find<MahjongManager>().User().Fan();
+
+    Restart();
+    Press(Screen().playButton);
+    Press(Offer().resumeButton);
+    ASSERT_TRUE(RunUntil(game::ReproductionManager::IsRecord));
+    EXPECT_EQ(Find<MahjongManager>().User().Fan(), seat);
+    EXPECT_EQ(Find<MahjongManager>().User().Point(), 27000);
 }
 
 }  // namespace
