@@ -11,10 +11,11 @@ void AddReportEndpoints(Api& api);
 void AddTournamentEndpoints(Api& api);
 void AddDailyEndpoints(Api& api);
 void AddTicketEndpoints(Api& api);
+void AddPicupEndpoints(Api& api);
 
 inline constexpr void (*kEndpointGroups[])(Api&) = {
-    AddUserEndpoints,       AddSettingsEndpoints, AddReportEndpoints,
-    AddTournamentEndpoints, AddDailyEndpoints,    AddTicketEndpoints,
+    AddUserEndpoints,  AddSettingsEndpoints, AddReportEndpoints, AddTournamentEndpoints,
+    AddDailyEndpoints, AddTicketEndpoints,   AddPicupEndpoints,
 };
 
 }  // namespace server

@@ -5,5 +5,6 @@
 namespace hands {
 
 int Tell();
+int Videos();
 
 }  // namespace hands

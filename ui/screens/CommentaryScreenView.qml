@@ -10,6 +10,11 @@ Item {
         model: root.model.hub
 
         HelpManagerView { model: root.model.hub.helpManager }
+        PaifuTvManagerView {
+            anchors.fill: parent
+            model: root.model.hub.paifuTvManager
+        }
     }
+    PaifuTvDialogs { tv: root.model.hub.paifuTvManager }
     InvitationCard { invitation: root.model.invitation }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDateTime>
+
 #include "client/reply/Wire.h"
 
 // The replies of the event server.
@@ -139,6 +141,15 @@ struct UserGetsureiKaiJson : MessagePackObjectBase {
 
 /// One hand of the replay TV.
 struct PaifuPicUpDto {
+    static constexpr auto kTimeFormat = "yyyy-MM-dd HH:mm:ss";
+
+    /// In local time; invalid when the text is no time.
+    QDateTime InsertDatetime() const { return QDateTime::fromString(insertDatetime, kTimeFormat); }
+    /// How the keys of the hand's seen marks begin.
+    QString SavePrefs() const { return "picupview" + QString::number(id); }
+    /// Equal for two entries of one hand.
+    QString ToHash() const { return insertDatetime + data; }
+
     int id = 0;
     QString ver;
     QString description;

@@ -4,6 +4,7 @@
 
 #include "round/Text.h"
 #include "round/ai/AIParameters.h"
+#include "round/result/PaifuHanemanInfo.h"
 #include "round/result/Statistics.h"
 #include "round/table/MahjongManager.h"
 #include "rules/shanten/ShantenUtil.h"
@@ -92,15 +93,16 @@ void MahjongManager::UploadWin() {
         return;
     }
     const rules::TensuInfo& score = *User().bestTensuInfo;
+    const PaifuHanemanInfo info(score);
     const FormFields fields = {
         {"description", ToText(score.MankanText()) + ' '},
         {"han", QString::number(score.hanPoint)},
         {"data", ReproductionManager::Data().GetStringFormat()},
         {"platform", "0"},
-        {"point", QString::number(score.point)},
-        {"filterYaku", ServerHistoryData::FlagText(serverHistoryData.yaku, u'1', u'0')},
-        {"filterYakuman", ServerHistoryData::FlagText(serverHistoryData.yakuman, u'1', u'0')},
-        {"manganType", QString::number(static_cast<int>(score.mankanType))},
+        {"point", QString::number(info.point)},
+        {"filterYaku", PaifuHanemanInfo::StringToArrayFormat(info.yakuNameInfo)},
+        {"filterYakuman", PaifuHanemanInfo::StringToArrayFormat(info.yakumanNameInfo)},
+        {"manganType", QString::number(static_cast<int>(info.mankanType))},
     };
     for (ResultReporter* reporter : roles.reporters) reporter->UploadWin(fields);
 }

@@ -65,6 +65,7 @@ void CommentaryDialog::ShowTitles() {
 
 /// One step back: from a page to its list, from there to the title screen.
 void CommentaryDialog::Back() {
+    if (paifuTvManager->CloseDialog()) return;
     if (helpManager->innerRoot->IsLive()) {
         helpManager->CloseInnerHelp();
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "online/tv/PaifuTvManager.h"
 #include "shell/help/HelpManager.h"
 
 namespace shell {
@@ -10,7 +11,7 @@ class CommentaryDialog : public scene::Object {
     QML_ELEMENT
     SCENE_HIDDEN(scene::Object, tutorialListManager)
     SCENE_HIDDEN(shell::HelpManager, helpManager)
-    SCENE_HIDDEN(scene::Object, paifuTvManager)
+    SCENE_HIDDEN(online::PaifuTvManager, paifuTvManager, /*commentaryMode*/ true)
 
     /// All the titles; its value is the tab shown.
     SCENE_CHILD(scene::Dropdown, tabs)

@@ -1,0 +1,59 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Miruteo
+
+// The list of hands. Its dialogs are PaifuTvDialogs, which go over the whole screen.
+Item {
+    id: root
+
+    required property PaifuTvManager model
+    readonly property int tab: root.model.tabButtons.value
+
+    visible: root.model.active
+    onTabChanged: area.contentY = 0
+
+    Panel { anchors.fill: parent }
+
+    ScrollArea {
+        id: area
+
+        anchors.fill: parent
+        anchors.margins: 10
+        anchors.rightMargin: 0
+
+        Grid {
+            id: grid
+
+            columns: App.portrait ? 1 : 2
+            spacing: 6
+
+            Repeater {
+                model: root.model.nodeList
+
+                PaifuTvNodeView {
+                    width: (area.columnWidth + grid.spacing) / grid.columns - grid.spacing
+                    showsAge: !root.model.commentaryMode
+                }
+            }
+        }
+        PushButton {
+            Layout.fillWidth: true
+            model: root.model.moreTvNode
+            glyph: "down"
+            size: Theme.fontBody
+        }
+    }
+    EmptyNotice {
+        anchors.centerIn: parent
+        width: root.width - 2 * Theme.padding
+        model: root.model.emptyNotice
+        glyph: "tv"
+        text: root.model.emptyNotice.text
+        detail: "対局で和了した局が、ここで配信されます。\n役ごとのお手本は、入門書の「役動画」で見られます。"
+    }
+    BusyOverlay {
+        model: root.model.loadingDialog
+        radius: Theme.radius
+    }
+}
