@@ -3,6 +3,9 @@
 #include "app/screens/GameScreen.h"
 #include "rules/shanten/ShantenUtil.h"
 #include "rules/tile/HaiUtility.h"
+#include "shell/title/TitleManager.h"
+#include "store/records/RecordData.h"
+#include "store/saved/SettingManager.h"
 #include "support/app/AppTest.h"
 #include "support/round/CheckTable.h"
 
@@ -99,6 +102,37 @@ TEST_P(Monkey, NeverBreaksTheTableOrLeavesItStuck) {
         Act(screen);
         Step();
     }
+}
+
+TEST_P(Monkey, FinishesAHalfGameThoughItKeepsClosingTheApp) {
+    using game::ReproductionManager;
+    device.random = std::make_shared<platform::Random>(random_());
+    store::SettingManager::SetKey(rules::SettingType::BattleType, 1);
+    Launch();
+    Find<shell::TitleManager>().NormalPlay();
+    FinishSceneChange();
+
+    constexpr int kPatienceFrames = 60 * 60 * 60;
+    for (int frame = 0; !Find<game::MahjongManager>().shukyoku; ++frame) {
+        ASSERT_LT(frame, kPatienceFrames) << ReproductionManager::Data().GetStringFormat().toStdString();
+        if (Below(1000) == 0) {
+            const auto played = ReproductionManager::Data().recordReproductionList;
+            Restart();
+            Find<shell::TitleManager>().NormalPlay();
+            Find<shell::ResumeOffer>().resumeButton->Click();
+            ASSERT_TRUE(
+                RunUntil([] { return game::MahjongManager::State().initialized && ReproductionManager::IsRecord(); }));
+            const auto& resumed = ReproductionManager::Data().recordReproductionList;
+            ASSERT_EQ(std::ranges::mismatch(played, resumed).in1, played.end()) << "the hand went differently";
+        }
+        Act(Find<app::GameScreen>());
+        Step();
+    }
+
+    using store::RecordData::GetKey;
+    EXPECT_GE(game::MahjongManager::State().Ba, rules::Fan::Nan);
+    EXPECT_EQ(GetKey(store::RecordType::hansousenCount), 1);
+    EXPECT_EQ(GetKey(store::RecordType::kyokuCount), game::MahjongManager::State().KyokuBattleCount);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Monkey, testing::Range(1, 5));
