@@ -1,6 +1,5 @@
 #include "window/Window.h"
 
-#include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -22,8 +21,6 @@ void Window::PrepareProcess() {
 
 Window::Window(app::Application& application) : runtime_(application.Runtime()) {
     QQmlEngine::setObjectOwnership(&application, QQmlEngine::CppOwnership);
-    // M PLUS 2 lacks "～", for which the system would pick the brush face's blank glyph.
-    QFont::insertSubstitution("M PLUS 2", "M PLUS 1");
     AddArtProviders(engine_);
     engine_.addImportPath("qrc:/qml");
     engine_.load(QUrl("qrc:/qml/Miruteo/MainWindow.qml"));

@@ -38,8 +38,9 @@ TEST_F(EventScreens, AnEntryIsFreeOrCostsOneTicketAndOnlyWhenAccepted) {
         device.prefs.DeleteAll();
         device.virtualHttp->sent.clear();
         GetsureiKaiTicket.Set(c.tickets);
-        Answer("GetGetsureiKai", GetsureiKaiJson{.eventId = 4, .restTime = 1h, .dailyTicket = c.free});
-        c.accepted ? Answer<client::OneKyokuRankJson>("SetGetsureiKaiRank") : Fail("SetGetsureiKaiRank");
+        fake.Answer("GetGetsureiKai", GetsureiKaiJson{.eventId = 4, .restTime = 1h, .dailyTicket = c.free});
+        c.accepted ? fake.Answer<client::OneKyokuRankJson>("SetGetsureiKaiRank")
+                   : fake.AnswerHex("SetGetsureiKaiRank", "91 A1 78");
 
         auto& screen = Visit<GetsureiKaiManager>();
         screen.GetsureiKaiPlay();
@@ -47,8 +48,8 @@ TEST_F(EventScreens, AnEntryIsFreeOrCostsOneTicketAndOnlyWhenAccepted) {
         Settle();
 
         const bool entered = c.accepted && c.posts > 0;
-        ASSERT_EQ(Posts("SetGetsureiKaiRank").size(), c.posts);
-        EXPECT_EQ(Posts("SetGetsureiKaiRank").value(0).contains("useTicket=1"), c.free == 0 && c.posts > 0);
+        ASSERT_EQ(fake.Sent("SetGetsureiKaiRank").size(), c.posts);
+        EXPECT_EQ(fake.Sent("SetGetsureiKaiRank").value(0).contains("useTicket=1"), c.free == 0 && c.posts > 0);
         EXPECT_EQ(GetsureiKaiTicket(), c.ticketsAfter);
         EXPECT_EQ(RecordData::GetGetsureiKaiData(EventRecordType::rank, 4), entered ? 4 : 0);
         ASSERT_EQ(runtime->ActiveScene() == SceneName::Game, entered);
@@ -65,10 +66,10 @@ TEST_F(EventScreens, ResultsArePostedWithTheirFieldsInOrder) {
     GetsureiKaiManager::SetGetsureiKaiRank(result, false, false);
     DailyManager::SetDailyRank(result, false);
     Settle();
-    EXPECT_EQ(Posts("SetGetsureiKaiRank").value(0),
+    EXPECT_EQ(fake.Sent("SetGetsureiKaiRank").value(0),
               "generateId=me&eventId=6&rank=2&top=0&hora=3&hoju=1&reach=4&startKyoku=0&useTicket=0&ver=1.2&platform=0&"
               "battleCount=5&second=1&playTime=600&tensu=31000");
-    EXPECT_EQ(Posts("SetDailyRank").value(0),
+    EXPECT_EQ(fake.Sent("SetDailyRank").value(0),
               "generateId=me&rank=2&top=0&hora=3&hoju=1&reach=4&startKyoku=0&ver=1.2&platform=0&battleCount=5&second=1&"
               "playTime=600&tensu=31000&han=6&description=x");
 }
@@ -84,7 +85,7 @@ TEST_F(EventScreens, TheHelpShowsOnceEvenWhenTheLoadFails) {
 
 TEST_F(EventScreens, WithoutAUserIdTheCallerHearsFalseAndThenTheAnswer) {
     client::User::SetGenerateId("");
-    Answer("GetDaily", DailyJson{.eventId = 1, .restTime = 1h});
+    fake.Answer("GetDaily", DailyJson{.eventId = 1, .restTime = 1h});
     std::vector<bool> heard;
     DailyManager::GetDaily([&](bool running) { heard.push_back(running); });
     Settle();
@@ -96,7 +97,7 @@ TEST_F(EventScreens, TheCountdownIgnoresTheDateAndEndsAtTheTitle) {
     EXPECT_EQ(RestTimeString(EndTimeIn(3725.5)), "あと01:02:05");
     EXPECT_EQ(RestTimeString(EndTimeIn(-5)), "あと00:00:00");
 
-    Answer("GetDaily", DailyJson{.eventId = 1, .restTime = 3s});
+    fake.Answer("GetDaily", DailyJson{.eventId = 1, .restTime = 3s});
     auto& screen = Visit<DailyManager>();
     device.virtualClock->SetNow(platform::Now().addDays(2));
     Step();
@@ -106,23 +107,23 @@ TEST_F(EventScreens, TheCountdownIgnoresTheDateAndEndsAtTheTitle) {
 }
 
 TEST_F(EventScreens, CountersComeFromTheServerForTournamentTwoAndEveryDay) {
-    Answer("GetUserGetsureiKai", client::UserGetsureiKaiJson{.userGetsureiKai = {{.kyoku = 9, .total_hoju = 5}}});
+    fake.Answer("GetUserGetsureiKai", client::UserGetsureiKaiJson{.userGetsureiKai = {{.kyoku = 9, .total_hoju = 5}}});
     for (const int id : {2, 4}) {
-        Answer("GetGetsureiKai", GetsureiKaiJson{.eventId = id, .restTime = 1h});
+        fake.Answer("GetGetsureiKai", GetsureiKaiJson{.eventId = id, .restTime = 1h});
         EXPECT_FALSE(Visit<GetsureiKaiManager>().loadingObje->IsActive());
         EXPECT_EQ(RecordData::GetGetsureiKaiData(EventRecordType::hojuCount, id), id == 2 ? 5 : 0);
     }
 
-    Answer("GetDaily", DailyJson{.eventId = 7, .restTime = 1h});
-    Answer("GetUserDaily", client::UserDailyJson{.userDaily = {{.rank = 6, .kyoku = 2}}});
+    fake.Answer("GetDaily", DailyJson{.eventId = 7, .restTime = 1h});
+    fake.Answer("GetUserDaily", client::UserDailyJson{.userDaily = {{.rank = 6, .kyoku = 2}}});
     Visit<DailyManager>();
-    Answer<client::UserDailyJson>("GetUserDaily");
-    Answer("SetDailyRank");
+    fake.Answer<client::UserDailyJson>("GetUserDaily");
+    fake.Answer("SetDailyRank");
     auto& screen = Visit<DailyManager>();
     screen.DailyPlay();
     screen.DailyPlay();
     Settle();
-    EXPECT_EQ(Posts("SetDailyRank").size(), 1);
+    EXPECT_EQ(fake.Sent("SetDailyRank").size(), 1);
     EXPECT_EQ(RecordData::GetDailyData(EventRecordType::rank, 7), 6 + 4) << "a missing record erases nothing";
     EXPECT_TRUE(game::MahjongManager::State().DailyGameMode && game::ReproductionManager::IsRecord());
 }
@@ -157,9 +158,9 @@ TEST_F(EventScreens, APrizeIsTakenOnce) {
 }
 
 TEST_F(EventScreens, APrizeAndANameArriveAfterTheScreenHasGone) {
-    Answer("GetDaily",
-           DailyJson{.eventId = 1, .restTime = 1h, .rewardItemId = 1, .rewardItemVolume = 2, .rewardRank = 1});
-    Answer("UpdateUserName");
+    fake.Answer("GetDaily",
+                DailyJson{.eventId = 1, .restTime = 1h, .rewardItemId = 1, .rewardItemVolume = 2, .rewardRank = 1});
+    fake.Answer("UpdateUserName");
     auto& screen = Mount<DailyManager>();
     Step();
     screen.rankingManager->nameChange->nameChengeInputField->SetText("東風");

@@ -71,8 +71,9 @@ protected:
 
 TEST_F(Rankings, TheTournamentListsByPlaceOrByPoints) {
     const GetsureiKaiRankingJson::RankingDto own{2, 8, 0, "old", 0, 4, -100};
-    Answer(kGetRanking, GetsureiKaiRankingJson{.rankingDtoList = {{{{1, 7, 1, "", 1.5f, 6, 90000}}, std::nullopt, own}},
-                                               .myRankingDto = own});
+    fake.Answer(kGetRanking,
+                GetsureiKaiRankingJson{.rankingDtoList = {{{{1, 7, 1, "", 1.5f, 6, 90000}}, std::nullopt, own}},
+                                       .myRankingDto = own});
     RankingManager& ranking = OpenTournament(6);
     EXPECT_THAT(Lines(ranking), ElementsAre("1st 名無し 1.500 6回", "2nd old - 4回"));
     EXPECT_EQ(Line(*ranking.userInfo), "2nd 名無し - 4回");
@@ -84,7 +85,7 @@ TEST_F(Rankings, TheTournamentListsByPlaceOrByPoints) {
     Settle();
     EXPECT_TRUE(ranking.nameChange->nameChengeFailureDialog->IsActive());
     EXPECT_EQ(store::SaveData::UserName(), "");
-    Answer("UpdateUserName");
+    fake.Answer("UpdateUserName");
     ranking.nameChange->okButton->Click();
     Settle();
     EXPECT_EQ(RowOf(ranking, 1).GetName() + ranking.userInfo->GetName(), "newnew");
@@ -92,13 +93,14 @@ TEST_F(Rankings, TheTournamentListsByPlaceOrByPoints) {
     ranking.TabChenge(Tab::lastTime);
     ranking.MatterChange(RankingManager::RankingMatters::tensu);
     Settle();
-    EXPECT_THAT(Posts(kGetRanking).back().toStdString(), testing::ContainsRegex("eventId=5&currentAll=0&.*&tensu=1"));
+    EXPECT_THAT(fake.Sent(kGetRanking).back().toStdString(),
+                testing::ContainsRegex("eventId=5&currentAll=0&.*&tensu=1"));
     EXPECT_THAT(Lines(ranking), ElementsAre("1st 名無し 90000 6回"));
     EXPECT_TRUE(ranking.userRankingNotEnough->IsActive());
 
     RowOf(ranking, 0).profileButton->Click();
     Settle();
-    EXPECT_THAT(Posts("GetUserGetsureiKai").back().toStdString(), testing::ContainsRegex("userId=7&.*&platform=1"));
+    EXPECT_THAT(fake.Sent("GetUserGetsureiKai").back().toStdString(), testing::ContainsRegex("userId=7&.*&platform=1"));
     EXPECT_FALSE(ranking.userProfileDialog->IsActive() || ranking.loadingObje->IsActive());
 }
 
@@ -107,7 +109,7 @@ TEST_F(Rankings, WhatIsMissingShowsAsEmptyAndAFailureSaysSo) {
     EXPECT_TRUE(ranking.rankingLoadFailureDialog->IsActive());
     EXPECT_FALSE(ranking.loadingObje->IsActive());
 
-    Answer<GetsureiKaiRankingJson>(kGetRanking);
+    fake.Answer<GetsureiKaiRankingJson>(kGetRanking);
     ranking.TabChenge(Tab::normal);
     Settle();
     EXPECT_TRUE(ranking.nonRankingData->IsActive());
@@ -136,26 +138,26 @@ TEST_F(Rankings, PastEventsRunFromThreeToFortyTwo) {
 TEST_F(Rankings, TheDailyRankingLoadsAWeekOnceAndResumesAfterAFailure) {
     DailyRankingManager& ranking = OpenDaily(10);
     EXPECT_TRUE(ranking.rankingLoadFailureDialog->IsActive());
-    EXPECT_EQ(Posts("GetDailyRanking").size(), 1);
+    EXPECT_EQ(fake.Sent("GetDailyRanking").size(), 1);
 
-    Answer<DailyRankingJson>("GetDailyRanking");
+    fake.Answer<DailyRankingJson>("GetDailyRanking");
     for (int opening = 0; opening < 2; ++opening) {
         ranking.Open();
         Settle();
-        EXPECT_EQ(Posts("GetDailyRanking").size(), 1 + 7);
+        EXPECT_EQ(fake.Sent("GetDailyRanking").size(), 1 + 7);
     }
-    EXPECT_TRUE(Posts("GetDailyRanking").back().contains("eventId=4"));
+    EXPECT_TRUE(fake.Sent("GetDailyRanking").back().contains("eventId=4"));
     EXPECT_FALSE(ranking.loadingObje->IsActive());
     OpenDaily(3);
-    EXPECT_EQ(Posts("GetDailyRanking").size(), 1 + 7 + 3);
+    EXPECT_EQ(fake.Sent("GetDailyRanking").size(), 1 + 7 + 3);
 }
 
 TEST_F(Rankings, TheWeekViewFindsThePlayerOnEachDay) {
     const auto day = [](const std::vector<DailyRankingJson::RankingDto>& rows) {
         return DailyRankingJson{.rankingDtoList = client::ToRows(rows)};
     };
-    Answer("GetDailyRanking", day({{5, 0, "none", 1, 0}, {7, 0, "甲", 2, 8000, "満貫", "2025/04/10 9:00:00"}}));
-    Answer("GetUserDaily", client::UserDailyJson{.userDaily = {{.user_id = 7}}});
+    fake.Answer("GetDailyRanking", day({{5, 0, "none", 1, 0}, {7, 0, "甲", 2, 8000, "満貫", "2025/04/10 9:00:00"}}));
+    fake.Answer("GetUserDaily", client::UserDailyJson{.userDaily = {{.user_id = 7}}});
     DailyRankingManager& ranking = OpenDaily(1);
     EXPECT_THAT(Lines(ranking), ElementsAre("1st 甲 8000 2回"));
 

@@ -67,12 +67,12 @@ TEST_F(Rewards, PiecesAndPointsNeedTheTicketData) {
     Table().GrantRewards(1);
     Settle();
     EXPECT_EQ(UserRankPoint(), 0);
-    EXPECT_THAT(Posts("GetTicket"), testing::IsEmpty());
+    EXPECT_THAT(fake.Sent("GetTicket"), testing::IsEmpty());
 }
 
 TEST_F(Rewards, PiecesCountUpToATicket) {
     TicketVideoManager::TicketJson() = TicketJson{.ticketPiece = 8, .needPiece = 10};
-    Answer("GetTicket", TicketJson{.ticketPiece = 1, .ticket = 1, .needPiece = 10});
+    fake.Answer("GetTicket", TicketJson{.ticketPiece = 1, .ticket = 1, .needPiece = 10});
     AfterGame& table = Table();
     TicketVideoManager& tickets = *table.ticketVideoManager;
     const scene::Label& progress = *tickets.ticketShowResultDialog->ticketProgressInfo;
@@ -96,7 +96,7 @@ TEST_F(Rewards, PiecesCountUpToATicket) {
 
 TEST_F(Rewards, ALateTicketIsCreditedWithoutScreenOrTicketData) {
     TicketVideoManager::TicketJson() = TicketJson{.ticketPiece = 8, .needPiece = 10};
-    Answer("GetTicket", TicketJson{.ticketPiece = 1, .ticket = 1, .needPiece = 10});
+    fake.Answer("GetTicket", TicketJson{.ticketPiece = 1, .ticket = 1, .needPiece = 10});
     client::Remote().VideoIcon_Game = true;
     AfterGame& table = Table();
     table.GrantRewards(1);
@@ -116,12 +116,12 @@ TEST_F(Rewards, AFailedPieceRequestSaysSoAndKeepsTheLevelPoints) {
 }
 
 TEST_F(Rewards, TheVideoIconCountsDownAndThenMakesItsOffer) {
-    Answer(
+    fake.Answer(
         "GetMstTicket",
         TicketJson{.restTime = 3, .mstVideoTicketDto = client::ToRows<client::MstVideoTicketDto>({{5, 0}, {2, 30}})});
     auto& video = Mount<TicketVideoManager>();
     video.OpenVideoIcon();
-    EXPECT_THAT(Posts("GetMstTicket"), testing::IsEmpty()) << "the remote settings have not switched it on";
+    EXPECT_THAT(fake.Sent("GetMstTicket"), testing::IsEmpty()) << "the remote settings have not switched it on";
 
     client::Remote().VideoIcon_Title = true;
     video.OpenVideoIcon();

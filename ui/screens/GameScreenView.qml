@@ -135,5 +135,6 @@ StageScreen {
         agariDomeJudge: root.player.agariDomeJudge
         onAgariDomeDecided: stop => root.player.DecideAgariDome(stop)
     }
+    AfterGameView { model: root.model.afterGame }
     TableMenuView { menu: root.model.menu }
 }

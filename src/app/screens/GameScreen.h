@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/screens/Screen.h"
+#include "online/AfterGame.h"
 #include "table/controls/NakiSkipManager.h"
 #include "table/controls/TableMenu.h"
 #include "table/dialogs/TableDialogs.h"
@@ -16,6 +17,7 @@ class GameScreen : public app::Screen {
     SCENE_PROPERTY(bool, tutorial, Tutorial, game::MahjongManager::State().TutorialMode)
     SCENE_CHILD(game::MahjongManager, mahjongManager, &table::Player::Make)
     SCENE_CHILD(table::TableDialogs, dialogs, *mahjongManager)
+    SCENE_CHILD(online::AfterGame, afterGame, mahjongManager->roles, *dialogs->handEnd->seisanDialog)
     SCENE_CHILD(table::NakiSkipManager, nakiSkipManager, *mahjongManager)
     SCENE_CHILD(table::TableMenu, menu, *mahjongManager)
     SCENE_CHILD(scene::Button, gyakutenButton, "逆転\n条件")

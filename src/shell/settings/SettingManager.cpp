@@ -76,11 +76,7 @@ void SettingManager::Update() {
 
 void SettingManager::Back() {
     if (settingSelection->IsActive()) return settingSelection->Close();
-    if (support->Back() || nameChange->loadingObje->IsActive()) return;
-    for (scene::Dialog* dialog : {nameChange->nameChengeSuccessDialog, nameChange->nameChengeFailureDialog,
-                                  nameChange->nameChengeDialog, resetDialog}) {
-        if (dialog->IsActive()) return dialog->SetActive(false);
-    }
+    if (support->Back() || nameChange->Back() || scene::Dialog::CloseFirst({resetDialog})) return;
     Title();
 }
 
