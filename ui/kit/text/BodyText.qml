@@ -15,7 +15,8 @@ Text {
     property bool fit: false
 
     visible: !root.model || root.model.active
-    text: root.model ? root.model.text : ""
+    // The face has no full-width tilde; its wave dash looks the same.
+    text: root.model ? root.model.text.replace(/\uff5e/g, "\u301c") : ""
     color: root.model && root.model.color !== "" ? root.model.color : root.tone
     textFormat: Text.PlainText
     wrapMode: root.fit ? Text.NoWrap : Text.Wrap
