@@ -44,6 +44,9 @@ protected:
         RunFor(0.5);
     }
     void PassHours(int hours) { device.virtualClock->SetNow(platform::Now().addSecs(hours * 3600)); }
+    void TakeAName() {
+        NameChangeDialog::ChengeUserNameCall("みるてお", [](bool) { store::SaveData::UserName.Set("みるてお"); });
+    }
     void CollectBonus() {
         if (Title().loginBonusManager->dialog->IsActive()) Ask(Title().loginBonusManager->dialog->closeButton);
     }
@@ -140,7 +143,7 @@ TEST_P(OnlineTour, TheTournamentsRankings) {
 
 TEST_P(OnlineTour, ATournamentGameAndThenTickets) {
     Rival(*this, "みるこ").PlayTournament(4, 9000);
-    store::SaveData::UserName.Set("みるてお");
+    TakeAName();
     device.prefs.SetInt("HelpFlag", 1);
     const auto screen = [&]() -> auto& {
         return Find<GetsureiKaiManager>();
@@ -184,7 +187,7 @@ TEST_P(OnlineTour, TheDailyHandAndItsPrize) {
         for (int index = day % 3; index < kRivals.size(); ++index)
             rivals[index].PlayDaily(1500 * (1 + (index * 5 + day) % 8));
     }
-    store::SaveData::UserName.Set("みるてお");
+    TakeAName();
     Visit(SceneName::Ikkyokusen);
     const auto screen = [&]() -> auto& {
         return Find<DailyManager>();

@@ -12,7 +12,7 @@ PushButton {
     model: root.video.movieParents
     enabled: !root.video.ticketTimeTexts.active
     glyph: root.enabled ? "play" : "clock"
-    text: root.enabled ? root.model.text : root.video.ticketTimeTexts.text
+    text: root.enabled ? root.model.text : "動画 " + root.video.ticketTimeTexts.text
     size: Theme.fontBody
 
     Badge {
