@@ -249,6 +249,36 @@ TEST_P(OnlineTour, PiecesAndALevelAfterANormalGame) {
     EXPECT_FALSE(Title().ticketVideoManager->movieAttention->IsActive());
 }
 
+TEST_P(OnlineTour, AVideoOnTheTitle) {
+    TicketVideoManager& video = *Title().ticketVideoManager;
+    for (const bool online : {false, true}) {
+        Ask(video.movieParents);
+        Await([&] { return video.showButton->Interactable(); });
+        Ask(video.showButton);
+        device.virtualHttp->online = online;
+        scene::Dialog* outcome = online ? video.ticketShowResultDialog : video.failureDialog;
+        Await([&] { return outcome->IsActive(); });
+        device.virtualHttp->online = true;
+        Shot(online ? "pieces" : "pieces-error", 2);
+        EXPECT_EQ(IsShown("2/10"), online);
+        Ask(outcome->closeButton);
+    }
+}
+
+TEST_P(OnlineTour, APrizeOnTheTitleCompletesATicket) {
+    for (const int points : {12000, 8000, 3900}) Rival(*this, "").PlayDaily(points);
+    for (int game = 0; game < 2; ++game) TicketVideoManager::GetTicket(1, false, [](const auto&) {});
+    DailyManager::SetDailyRank({}, true, [](bool) { DailyManager::SetDailyRank({.rank = 1, .tensu = 1500}, false); });
+    RunFor(0.5);
+    PassHours(13);
+    Visit(SceneName::Title);
+    EXPECT_TRUE(IsShown("一局戦で4位に入賞した報酬です。"));
+    Ask("受け取る");
+    Shot("prize-ticket", 1);
+    EXPECT_TRUE(IsShown(Title().dailyRewardManager->ticketShowDialog->closeButton));
+    EXPECT_EQ(GetsureiKaiTicket(), 2);
+}
+
 TEST_P(OnlineTour, TheBonusAndTheCalendarOnTheTitle) {
     PassHours(23);
     Visit(SceneName::Title);

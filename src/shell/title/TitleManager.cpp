@@ -57,6 +57,7 @@ TitleManager::TitleManager() {
                       loginBonusManager->dialog,
                       ticketVideoManager->ticketShowStartDialog,
                       ticketVideoManager->ticketShowResultDialog,
+                      ticketVideoManager->getTicketDialog,
                       ticketVideoManager->failureDialog};
     std::ranges::copy(resumeOffer->Closable(), std::back_inserter(exitObjectList));
     std::ranges::copy(prompts->Closable(), std::back_inserter(exitObjectList));
