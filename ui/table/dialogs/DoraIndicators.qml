@@ -14,7 +14,7 @@ Row {
         id: group
 
         property alias tiles: faces.model
-        property alias title: caption.text
+        property string title
         property alias tone: caption.tone
 
         spacing: 1
@@ -23,7 +23,17 @@ Row {
             id: caption
 
             height: 15
+            leftPadding: 12
+            text: group.title
             size: Theme.fontSmall
+
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 8
+                height: 8
+                radius: 4
+                color: caption.tone
+            }
         }
         Row {
             Repeater {
@@ -49,13 +59,13 @@ Row {
     }
 
     Indicators {
-        title: "● ドラ表示牌"
+        title: "ドラ表示牌"
         tone: Theme.gold
         tiles: root.model.doraContent
     }
     Indicators {
         visible: root.model.uraDoraRoot.active
-        title: "● 裏ドラ表示牌"
+        title: "裏ドラ表示牌"
         tone: Theme.plus
         tiles: root.model.uraDoraContent
     }

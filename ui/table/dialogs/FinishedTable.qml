@@ -9,40 +9,49 @@ Item {
     required property MahjongManager table
     required property HandEndFlow flow
 
-    Panel {
+    component Plate: Panel {
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: App.portrait ? 0 : -4
-        width: 250
-        height: 150
-        model: root.table.ryukyokuDialog
-        color: Theme.glass
         border.color: Theme.goldLine
+    }
 
-        NumberAnimation on opacity {
-            from: 0
-            to: 1
-            duration: Theme.normal
-        }
+    Item {
+        anchors.fill: parent
+        visible: root.table.ryukyokuDialog.active
+        opacity: reveal.value
 
-        WordArt {
-            anchors.centerIn: parent
-            height: 46
-            text: "流局"
-            tone: "silver"
+        Reveal { id: reveal }
+        Plate {
+            width: 150
+            height: 76
+
+            WordArt {
+                anchors.centerIn: parent
+                height: 68
+                text: "流局"
+                tone: "silver"
+            }
         }
         Repeater {
             model: root.table.ryukyokuPlayerResult
 
-            SpriteImage {
+            // Between the seat's pond and its hand, which a seat in tenpai lays open.
+            Plate {
+                id: verdict
+
                 required property int index
                 required property SceneImage item
 
-                anchors.centerIn: parent
-                anchors.horizontalCenterOffset: [0, 82, 0, -82][index]
-                anchors.verticalCenterOffset: [50, 0, -50, 0][index]
-                width: index % 2 === 0 ? 130 : 78
-                height: 32
-                model: item
+                anchors.horizontalCenterOffset: [0, 1, 0, -1][verdict.index] * (App.portrait ? 132 : 150)
+                anchors.verticalCenterOffset: [1, 0, -1, 0][verdict.index] * (App.portrait ? 130 : 108)
+                width: 104
+                height: 38
+                model: verdict.item
+
+                SpriteImage {
+                    anchors.fill: parent
+                    anchors.margins: 2
+                    model: verdict.item
+                }
             }
         }
     }

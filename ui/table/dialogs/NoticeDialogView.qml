@@ -23,7 +23,7 @@ Column {
             required property NoticeDialogNode item
 
             x: (root.width - toast.width) / 2
-            width: Math.min(root.width, words.implicitWidth + 54)
+            width: words.contentWidth + 52
             height: words.height + 14
             model: toast.item
             color: Theme.raised

@@ -89,7 +89,7 @@ Item {
             }
             BodyText {
                 Layout.fillWidth: true
-                text: "誰も目標の点数に届かなかったため、対局を延長します。"
+                text: "誰も目標点に届かないため、対局を続けます。"
             }
         }
         RowLayout {

@@ -17,7 +17,6 @@ DialogCard {
 
     WinHeader {
         Layout.fillWidth: true
-        Layout.fillHeight: false
         dialog: root.dialog
         pageText: root.flow.pageText
     }
@@ -43,7 +42,7 @@ DialogCard {
 
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.preferredHeight: App.portrait ? Math.max(210, Math.min(330, yaku.height)) : 0
+            Layout.preferredHeight: App.portrait ? Math.min(320, root.handTab ? Math.max(88, yaku.height) : Math.max(yaku.height, fu.implicitHeight)) : 0
 
             YakuRows {
                 id: yaku
@@ -51,9 +50,11 @@ DialogCard {
                 visible: root.handTab
                 dialog: root.dialog
                 room: lines.columnWidth
-                fitting: App.portrait ? 11 : 6
+                headroom: App.portrait ? 310 : lines.height
             }
             FuRows {
+                id: fu
+
                 Layout.fillWidth: true
                 model: root.dialog.resultFuInfoDialog
             }

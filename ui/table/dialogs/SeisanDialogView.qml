@@ -100,6 +100,11 @@ DialogCard {
                             color: row.item.seisanPoint.color
                         }
                         BodyText {
+                            text: row.item.fanName
+                            quiet: true
+                            bold: true
+                        }
+                        BodyText {
                             Layout.fillWidth: true
                             model: row.item.userName
                             size: Theme.fontLarge

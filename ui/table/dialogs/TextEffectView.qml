@@ -26,7 +26,7 @@ Item {
         x: (root.width - band.width) / 2 + root.side.x * Math.min(240, (root.width - band.width) / 2 + 20)
         y: (root.tableHeight - band.height) / 2 + root.side.y * Math.min(190, root.tableHeight * 0.31)
         width: root.model.decisive ? root.width : 270
-        height: root.model.decisive ? 150 : 100
+        height: root.model.decisive ? 190 : 108
         visible: root.model.animationEffect.active
         progress: root.model.animationEffect.progress
 
@@ -41,7 +41,7 @@ Item {
         SpriteImage {
             anchors.fill: parent
             anchors.margins: 4
-            anchors.topMargin: wind.height
+            anchors.topMargin: wind.height - 6
             model: root.model.word
             scale: 1 + 1.2 * (1 - band.entered) + 0.05 * band.progress
         }

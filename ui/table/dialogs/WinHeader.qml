@@ -3,17 +3,17 @@ import QtQuick.Layouts
 import Miruteo
 
 // Who won and how, and where the game stands. One line in landscape, two in portrait.
-GridLayout {
+Item {
     id: root
 
     required property ResultDialog dialog
     required property SceneLabel pageText
 
-    columns: App.portrait ? 1 : 2
-    rowSpacing: 2
-    columnSpacing: Theme.padding
+    implicitHeight: App.portrait ? 56 : 30
 
     RowLayout {
+        width: App.portrait ? root.width : standing.x - Theme.padding
+        height: 30
         spacing: 10
 
         Badge {
@@ -41,7 +41,12 @@ GridLayout {
         }
     }
     RowLayout {
-        Layout.fillWidth: App.portrait
+        id: standing
+
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        width: App.portrait ? root.width : standing.implicitWidth
+        height: App.portrait ? 24 : 30
         spacing: Theme.margin
 
         BodyText {

@@ -10,7 +10,7 @@ Panel {
     property int delay: 0
     readonly property bool limit: root.dialog.yakumanImage.active
 
-    implicitHeight: root.limit ? 170 : 110
+    implicitHeight: root.limit ? 176 : 130
     color: Theme.well
     clip: true
 
@@ -53,9 +53,9 @@ Panel {
             readonly property string total: root.dialog.winPlayerPointText.text
 
             width: words.width
-            height: 50
+            height: root.limit ? 50 : 62
             text: count.value < 1 ? Math.round(parseInt(total) * count.value / 100) * 100 + "点" : total
-            size: Theme.fontHuge + 6
+            size: Theme.fontHuge + (root.limit ? 6 : 16)
             bold: true
             horizontalAlignment: Text.AlignHCenter
         }

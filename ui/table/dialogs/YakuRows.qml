@@ -2,19 +2,19 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Miruteo
 
-// The yaku of a win, one after the other. A long list runs in two columns.
+// The yaku of a win, one after the other. A short list is written large, and a long one runs in two columns.
 Grid {
     id: root
 
     required property ResultDialog dialog
     required property real room
-    // The rows that one column has space for.
-    property int fitting: 7
+    required property real headroom
     readonly property int count: rows.count
     readonly property int interval: 110
+    readonly property real rowHeight: Math.max(28, Math.min(44, Math.floor(root.headroom / Math.ceil(rows.count / root.columns))))
 
     flow: Grid.TopToBottom
-    columns: rows.count > root.fitting ? 2 : 1
+    columns: rows.count * 28 > root.headroom ? 2 : 1
     columnSpacing: Theme.padding
 
     Repeater {
@@ -29,12 +29,12 @@ Grid {
             required property ResultNode item
 
             width: (root.room + root.columnSpacing) / root.columns - root.columnSpacing
-            height: row.text === "" ? Theme.gap : 30
+            height: row.text === "" ? Theme.gap : root.rowHeight
             visible: row.text !== "" || root.columns === 1
             text: row.item.pointName.text
             value: row.item.point.text
             valueColor: row.item.bonus ? Theme.plus : Theme.gold
-            size: root.columns === 1 ? Theme.fontLarge : Theme.fontBody
+            size: root.columns === 1 ? Math.max(Theme.fontLarge, root.rowHeight / 2) : Theme.fontLarge
             ruled: row.text !== ""
             opacity: reveal.value
             transform: Translate { x: 18 * (1 - reveal.value) }

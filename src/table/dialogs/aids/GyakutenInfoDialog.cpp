@@ -30,7 +30,7 @@ void GyakutenInfoDialog::SetUp() {
     for (int index = 1; index < rules::kSeatCount; ++index) {
         const game::PlayerBase& seat = *mahjongManager.AllPlayer()[index];
         GyakutenInfoNode& node = *nodes->At(index - 1);
-        node.playerName->SetText(seat.PlayerName());
+        node.playerName->SetText(seat.FanName() + "家 " + seat.PlayerName());
         node.pointText->SetText(
             QString("%1点（%2）").arg(seat.Point()).arg(SignedText(seat.Point() - mahjongManager.User().Point())));
         node.ronPointText->SetText(comeback.RonText(index));

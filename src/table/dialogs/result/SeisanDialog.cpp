@@ -13,6 +13,7 @@ constexpr std::array rankColor{"#f2c94c", "#dfe6ea", "#e0a06c", "#a9c4bb"};
 void SeisanPlayerNode::SetUp(const game::PlayerBase& seat, int place, int umaPoint) {
     SetRank(place);
     SetIsUser(seat.Index() == 0);
+    SetFanName(seat.FanName());
     userName->SetText(seat.PlayerName());
     seisanPoint->SetText(SignedText(seat.seisanPoint));
     seisanPoint->SetColor(rankColor[place - 1]);

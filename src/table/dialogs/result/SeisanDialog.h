@@ -10,6 +10,7 @@ class SeisanPlayerNode : public scene::Object {
     QML_ELEMENT
     SCENE_PROPERTY(int, rank, Rank)
     SCENE_PROPERTY(bool, isUser, IsUser)
+    SCENE_PROPERTY(QString, fanName, FanName)
     SCENE_CHILD(scene::Label, userName)
     /// In thousands, and the final points with the uma.
     SCENE_CHILD(scene::Label, seisanPoint)

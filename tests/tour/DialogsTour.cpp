@@ -1,0 +1,150 @@
+#include "client/remote/RemoteSettings.h"
+#include "support/app/TableStories.h"
+#include "support/table/FinishedHands.h"
+#include "tour/driver/Tour.h"
+
+namespace {
+
+using game::MahjongManager;
+using rules::SettingType;
+
+/// Long enough for every flourish to end.
+constexpr double kSettled = 3;
+
+class DialogsTour : public Tour {
+protected:
+    void SetUp() override { Launch(); }
+
+    MahjongManager& Table() { return Find<MahjongManager>(); }
+    table::TableDialogs& Dialogs() { return Find<table::TableDialogs>(); }
+    table::HandEndFlow& Flow() { return *Dialogs().handEnd; }
+
+    void Await(const std::function<bool()>& condition) {
+        if (!RunUntil(condition, 120)) throw std::runtime_error("the table is waiting for something else");
+    }
+    void Replay(const game::HandScript& script) {
+        stories::StageReplay(script);
+        Open(scene::SceneName::Game);
+    }
+    void AwaitWord(bool decisive) {
+        const table::TextEffect& effect = *Dialogs().textEffect;
+        Await([&] { return effect.animationEffect->IsActive() && effect.Decisive() == decisive; });
+    }
+    /// Lets the replay make the user's moves, and goes live just before the hand is settled.
+    void Finish() {
+        Await([&] { return Table().IsEnding() || (Table().CurrentPlayer() && Table().GetYamaHai().empty()); });
+        game::ReproductionManager::SetMode(game::ReproductionManageType::Record);
+        Table().HeaderToolsUpdate();
+        Await([&] { return Table().kyokuEnd; });
+        RunFor(0.3);
+    }
+    void Play(const game::HandScript& script) {
+        Replay(script);
+        Finish();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, DialogsTour, testing::Values(Qt::LandscapeOrientation, Qt::PortraitOrientation),
+                         [](const auto& run) { return run.param == Qt::PortraitOrientation ? "portrait" : "landscape"; });
+
+TEST_P(DialogsTour, FromTheOpeningThroughALongWinToTheNextHand) {
+    client::Remote().defectReportButtonActive = true;
+    Replay(FinishedHands::LongWin());
+    Shot("hand-opening", 0);
+    AwaitWord(false);
+    Shot("announce-riichi", 0.3);
+    AwaitWord(true);
+    Shot("announce-tsumo");
+    Finish();
+    Shot("win-long", kSettled);
+
+    Tap("卓を見る");
+    Shot("win-table");
+    Turn();
+    Tap("結果に戻る");
+    Turn();
+    Tap("次へ");
+    Shot("point-change", 1.5);
+    Tap("不具合報告");
+    Shot("defect-report");
+    Tap("やめる");
+    Tap("次の局へ");
+    FinishSceneChange();
+    EXPECT_FALSE(Table().kyokuEnd);
+    EXPECT_EQ(MahjongManager::State().Honba, 3);
+}
+
+TEST_P(DialogsTour, AWinWithMeldsAndItsFu) {
+    Play(FinishedHands::MeldedWin());
+    Shot("win-melds", kSettled);
+    Tap("符詳細");
+    Shot("win-fu");
+    EXPECT_TRUE(IsShown("翻詳細"));
+}
+
+TEST_P(DialogsTour, ThreeWinners) {
+    Play(FinishedHands::TripleRon());
+    Tap("次へ");
+    Shot("win-second-of-three", kSettled);
+    EXPECT_TRUE(IsShown("2 / 3"));
+}
+
+TEST_P(DialogsTour, TheDealerStopsTheGameAndTopsTheStandings) {
+    game::HandScript script = FinishedHands::LastHand(FinishedHands::ThirteenOrphans());
+    script.houseRules = {{SettingType::AgariDome, rules::kRuleOn},
+                         {SettingType::WYakuman_KokushimusoJusanmenmachi, rules::kRuleOn},
+                         {SettingType::Uma, 5}};
+    Play(script);
+    Shot("stop-question");
+    Tap("終了する");
+    Shot("win-yakuman", kSettled);
+    Tap("次へ");
+    RunFor(0.3);
+    Tap("最終結果へ");
+    // The game's rewards lie over the standings.
+    for (scene::Object* reward : Find<app::GameScreen>().Children()) {
+        if (reward->inherits("online::AfterGame")) reward->SetActive(false);
+    }
+    Shot("standings", kSettled);
+    Tap("もう一度");
+    FinishSceneChange();
+    EXPECT_EQ(Table().User().Point(), MahjongManager::State().DefaultPlayerPoint);
+}
+
+TEST_P(DialogsTour, ADrawThatExtendsTheGame) {
+    game::HandScript script = FinishedHands::LastHand(FinishedHands::Draw());
+    script.houseRules = {{SettingType::ShibariEncho, 30000}, {SettingType::OyaNagare, 2}};
+    Play(script);
+    Shot("draw");
+    Tap("次へ");
+    Shot("extension", 1.5);
+    EXPECT_TRUE(IsShown("延長戦"));
+}
+
+TEST_P(DialogsTour, ComebackConditionsAndToasts) {
+    game::HandScript script = FinishedHands::SmallWin();
+    script.points = {8000, 61000, 23000, 8000};
+    stories::Stage(script);
+    Open(scene::SceneName::Game);
+    Await([&] { return Find<table::Player>().AskedToDiscard(); });
+    Tap(Find<app::GameScreen>().gyakutenButton);
+    Shot("comeback");
+    Tap(Dialogs().gyakutenInfoDialog->closeButton);
+
+    for (const char* text : {"フリテンです", "役がないため和了できません", "とびで終局になりました",
+                             "喰い替えになるため、鳴いたあとに捨てられる牌がありません"}) {
+        Dialogs().Toast(text);
+    }
+    Shot("toasts");
+}
+
+TEST_P(DialogsTour, AReplayThatDoesNotFitOffersTheWayOut) {
+    Replay({.hands = {"147m258p369s1234z"}, .moves = "+5z tsumo"});
+    Await([&] { return !Table().ReplayFault().isEmpty(); });
+    Shot("load-failure");
+    Tap(Flow().leaveButton);
+    FinishSceneChange();
+    EXPECT_EQ(ActiveScene(), scene::SceneName::Title);
+}
+
+}  // namespace
