@@ -45,7 +45,9 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(, DialogsTour, testing::Values(Qt::LandscapeOrientation, Qt::PortraitOrientation),
-                         [](const auto& run) { return run.param == Qt::PortraitOrientation ? "portrait" : "landscape"; });
+                         [](const auto& run) {
+                             return run.param == Qt::PortraitOrientation ? "portrait" : "landscape";
+                         });
 
 TEST_P(DialogsTour, FromTheOpeningThroughALongWinToTheNextHand) {
     client::Remote().defectReportButtonActive = true;
@@ -106,6 +108,7 @@ TEST_P(DialogsTour, TheDealerStopsTheGameAndTopsTheStandings) {
         if (reward->inherits("online::AfterGame")) reward->SetActive(false);
     }
     Shot("standings", kSettled);
+    EXPECT_THAT(online::RecordGrapthData::GetAllData(), testing::ElementsAre(online::RecordGrapthData{0, 1, 121000}));
     Tap("もう一度");
     FinishSceneChange();
     EXPECT_EQ(Table().User().Point(), MahjongManager::State().DefaultPlayerPoint);

@@ -6,6 +6,7 @@ namespace app {
 
 GameScreen::GameScreen() {
     mahjongManager->roles.setHelpTab = [](int tab) { shell::CommentaryDialog::OpenTab() = tab; };
+    mahjongManager->roles.reporters.push_back(&graphReporter_);
     gyakutenButton->OnClick([this] {
         if (mahjongManager->CurrentPlayer()) dialogs->gyakutenInfoDialog->SetUp();
     });

@@ -2,6 +2,7 @@
 
 #include "app/screens/Screen.h"
 #include "online/AfterGame.h"
+#include "online/record/RecordGrapthData.h"
 #include "table/controls/NakiSkipManager.h"
 #include "table/controls/TableMenu.h"
 #include "table/dialogs/TableDialogs.h"
@@ -26,6 +27,9 @@ public:
     GameScreen();
 
     table::Player* User() const { return static_cast<table::Player*>(&mahjongManager->User()); }
+
+private:
+    online::RecordGrapthReporter graphReporter_;
 };
 
 }  // namespace app
