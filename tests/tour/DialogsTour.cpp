@@ -118,7 +118,7 @@ TEST_P(DialogsTour, ADrawThatExtendsTheGame) {
     game::HandScript script = FinishedHands::LastHand(FinishedHands::Draw());
     script.houseRules = {{SettingType::ShibariEncho, 30000}, {SettingType::OyaNagare, 2}};
     Play(script);
-    Shot("draw");
+    Shot("draw", kSettled);
     Tap("次へ");
     Shot("extension", 1.5);
     EXPECT_TRUE(IsShown("延長戦"));

@@ -10,14 +10,15 @@ Row {
 
     spacing: Theme.margin
 
-    component Indicators: Column {
+    component Indicators: Item {
         id: group
 
         property alias tiles: faces.model
         property string title
         property alias tone: caption.tone
 
-        spacing: 1
+        implicitWidth: 5 * 22
+        implicitHeight: 49
 
         BodyText {
             id: caption
@@ -36,6 +37,8 @@ Row {
             }
         }
         Row {
+            y: 16
+
             Repeater {
                 id: faces
 

@@ -15,14 +15,17 @@ Item {
     }
 
     Item {
-        anchors.fill: parent
+        // The table's middle lies a little below that of the room above the hand.
+        y: App.portrait ? 15 : 5
+        width: root.width
+        height: root.height
         visible: root.table.ryukyokuDialog.active
         opacity: reveal.value
 
         Reveal { id: reveal }
         Plate {
-            width: 150
-            height: 76
+            width: 136
+            height: App.portrait ? 124 : 100
 
             WordArt {
                 anchors.centerIn: parent
@@ -34,22 +37,30 @@ Item {
         Repeater {
             model: root.table.ryukyokuPlayerResult
 
-            // Between the seat's pond and its hand, which a seat in tenpai lays open.
+            // In the corner at the seat's left, where it covers neither a pond nor an opened hand.
             Plate {
                 id: verdict
 
                 required property int index
                 required property SceneImage item
 
-                anchors.horizontalCenterOffset: [0, 1, 0, -1][verdict.index] * (App.portrait ? 132 : 150)
-                anchors.verticalCenterOffset: [1, 0, -1, 0][verdict.index] * (App.portrait ? 130 : 108)
+                anchors.horizontalCenterOffset: [-1, 1, 1, -1][verdict.index] * (App.portrait ? 124 : 132)
+                anchors.verticalCenterOffset: [1, 1, -1, -1][verdict.index] * (App.portrait ? 110 : 90)
                 width: 104
-                height: 38
+                height: 52
                 model: verdict.item
 
+                BodyText {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 2
+                    text: ["あなた", "下家", "対面", "上家"][verdict.index]
+                    size: Theme.fontSmall
+                    quiet: true
+                }
                 SpriteImage {
                     anchors.fill: parent
                     anchors.margins: 2
+                    anchors.topMargin: 16
                     model: verdict.item
                 }
             }

@@ -8,6 +8,8 @@ ColumnLayout {
     id: root
 
     required property ResultFuInfoDialog model
+    readonly property int count: rows.count
+    readonly property int rowHeight: 40
 
     visible: root.model.active
     spacing: 0
@@ -22,7 +24,7 @@ ColumnLayout {
 
             required property ResultFuInfoNode item
 
-            implicitHeight: 40
+            implicitHeight: root.rowHeight
             text: row.item.name.text
             value: row.item.point.text
 
@@ -36,7 +38,7 @@ ColumnLayout {
     }
     EmptyNotice {
         Layout.fillWidth: true
-        Layout.margins: Theme.padding
+        Layout.margins: Theme.gap
         visible: rows.count === 0
         text: "符の計算はありません"
         detail: "役満の点数は、符に関係なく決まります。"

@@ -42,7 +42,8 @@ DialogCard {
 
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.preferredHeight: App.portrait ? Math.min(320, root.handTab ? Math.max(88, yaku.height) : Math.max(yaku.height, fu.implicitHeight)) : 0
+            // The same for both tabs, so that the buttons stay under the finger.
+            Layout.preferredHeight: App.portrait ? Math.min(320, Math.max(120, yaku.count * yaku.rowHeight, fu.count * fu.rowHeight)) : 0
 
             YakuRows {
                 id: yaku
