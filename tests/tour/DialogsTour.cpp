@@ -1,4 +1,5 @@
 #include "client/remote/RemoteSettings.h"
+#include "online/AfterGame.h"
 #include "support/app/TableStories.h"
 #include "support/table/FinishedHands.h"
 #include "tour/driver/Tour.h"
@@ -41,6 +42,11 @@ protected:
     void Play(const game::HandScript& script) {
         Replay(script);
         Finish();
+    }
+    /// Without the rewards and the calendar, which would lie over them.
+    void OpenStandings() {
+        Tap("最終結果へ");
+        if (auto* rewards = Find<app::GameScreen>().Find<online::AfterGame>()) rewards->SetActive(false);
     }
 };
 
@@ -102,11 +108,7 @@ TEST_P(DialogsTour, TheDealerStopsTheGameAndTopsTheStandings) {
     Shot("win-yakuman", kSettled);
     Tap("次へ");
     RunFor(0.3);
-    Tap("最終結果へ");
-    // The game's rewards lie over the standings.
-    for (scene::Object* reward : Find<app::GameScreen>().Children()) {
-        if (reward->inherits("online::AfterGame")) reward->SetActive(false);
-    }
+    OpenStandings();
     Shot("standings", kSettled);
     EXPECT_THAT(online::RecordGrapthData::GetAllData(), testing::ElementsAre(online::RecordGrapthData{0, 1, 121000}));
     Tap("もう一度");
@@ -122,6 +124,25 @@ TEST_P(DialogsTour, ADrawThatExtendsTheGame) {
     Tap("次へ");
     Shot("extension", 1.5);
     EXPECT_TRUE(IsShown("延長戦"));
+}
+
+TEST_P(DialogsTour, AnAbortiveDrawEndsTheDailyGame) {
+    Replay({.hands = {"159m159p19s12345z"},
+            .moves = "+6z kyushu",
+            .points = {22000, 26000, 27000, 25000},
+            .houseRules = {{SettingType::Ryukyoku_KyushuKyuhai, rules::kRuleOn}}});
+    MahjongManager::State().DailyGameMode = true;
+    AwaitWord(true);
+    Shot("announce-abort");
+    Finish();
+    Tap("次へ");
+    RunFor(0.3);
+    OpenStandings();
+    Shot("standings-daily", kSettled);
+    EXPECT_FALSE(IsShown("もう一度"));
+    Tap("一局戦へ戻る");
+    FinishSceneChange();
+    EXPECT_EQ(ActiveScene(), scene::SceneName::Ikkyokusen);
 }
 
 TEST_P(DialogsTour, ComebackConditionsAndToasts) {

@@ -118,8 +118,8 @@ struct Tally {
         const game::ReproductionAction& last = hand.recordReproductionList.back();
         // A riichi whose tile was won on costs no stick.
         const auto& acts = hand.recordReproductionList;
-        const auto lastReach =
-            std::ranges::find_if(acts.end() - 4, acts.end(), [](auto& act) { return act.Is(0, Reach); });
+        const auto lastReach = std::ranges::find_if(std::ranges::prev(acts.end(), 4, acts.begin()), acts.end(),
+                                                    [](auto& act) { return act.Is(0, Reach); });
         const bool refunded = lastReach != acts.end() && lastReach + 2 < acts.end() && lastReach[2].Is(0, Ron);
         const int change = pointsAfter - hand.playerPoint[0] + (refunded ? 0 : 1000 * count(Reach));
 

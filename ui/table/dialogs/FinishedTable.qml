@@ -70,7 +70,7 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: Theme.margin
-        width: 150
+        width: 132
         height: 52
         model: root.flow.nextButton
         kind: PushButton.Main

@@ -82,7 +82,7 @@ bool HandEndFlow::StandingsFollow() const {
 QString HandEndFlow::NextCaption() const {
     if (page_ < PointChengePage() || InTutorial()) return "次へ";
     if (StandingsFollow()) return "最終結果へ";
-    return game::MahjongManager::IsReplay() ? "一覧へ戻る" : "次の局へ";
+    return game::MahjongManager::IsReplay() ? "再生を終える" : "次の局へ";
 }
 
 void HandEndFlow::Next() {
