@@ -40,7 +40,8 @@ Item {
         }
         SpriteImage {
             anchors.fill: parent
-            anchors.margins: 4
+            anchors.margins: root.model.decisive ? 32 : 4
+            anchors.bottomMargin: 4
             anchors.topMargin: wind.height - 6
             model: root.model.word
             scale: 1 + 1.2 * (1 - band.entered) + 0.05 * band.progress
