@@ -43,10 +43,12 @@ protected:
         Replay(script);
         Finish();
     }
-    /// Without the rewards and the calendar, which would lie over them.
+    /// Also puts away the rewards and the calendar, which lie over them at first.
     void OpenStandings() {
         Tap("最終結果へ");
-        if (auto* rewards = Find<app::GameScreen>().Find<online::AfterGame>()) rewards->SetActive(false);
+        RunFor(0.5);
+        Find<online::AfterGame>().rewardsCloseButton->Click();
+        Find<online::AfterGame>().calendarManager->SetActive(false);
     }
 };
 
