@@ -155,7 +155,8 @@ TEST_P(DialogsTour, ComebackConditionsAndToasts) {
     Await([&] { return Find<table::Player>().AskedToDiscard(); });
     Tap(Find<app::GameScreen>().gyakutenButton);
     Shot("comeback");
-    Tap(Dialogs().gyakutenInfoDialog->closeButton);
+    PressBack();
+    EXPECT_FALSE(IsShown("逆転条件") || IsShown("タイトルへ"));
 
     for (const char* text : {"フリテンです", "役がないため和了できません", "とびで終局になりました",
                              "喰い替えになるため、鳴いたあとに捨てられる牌がありません"}) {

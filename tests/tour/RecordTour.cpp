@@ -83,4 +83,7 @@ TEST_P(Tour, RecordGrapthAndItsDeletion) {
     FinishSceneChange();
     Shot("empty");
     EXPECT_TRUE(IsShown("対局の記録はまだありません"));
+    PressBack();
+    FinishSceneChange();
+    EXPECT_EQ(ActiveScene(), scene::SceneName::Title);
 }

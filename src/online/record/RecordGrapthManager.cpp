@@ -2,6 +2,7 @@
 
 #include "online/text/NumberText.h"
 #include "platform/Platform.h"
+#include "scene/Runtime.h"
 #include "scene/change/SceneChange.h"
 #include "store/debug/MahjongDebugManager.h"
 
@@ -41,6 +42,10 @@ void RecordGrapthManager::LoadGames() {
         games.push_back(game);
         if (games.size() > recordGrapthMax) games.erase(games.begin());
     }
+}
+
+void RecordGrapthManager::Update() {
+    if (scene::Inputs().back && !scene::Dialog::CloseFirst({deleteDialog, helpDialog})) Title();
 }
 
 void RecordGrapthManager::TabChenge(int tab) {

@@ -48,6 +48,7 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
 
 private:
     using Games = std::vector<RecordGrapthData>;

@@ -1,6 +1,7 @@
 #include "online/record/RecordManager.h"
 
 #include "online/ranking/UserProfileDialog.h"
+#include "scene/Runtime.h"
 #include "scene/change/SceneChange.h"
 #include "store/records/RecordData.h"
 
@@ -92,6 +93,10 @@ void RecordManager::NodeSetUp() {
     AddTournaments(getsureiKai.AddPage("月例会戦績2"), 3, 4);
 
     AddTotals(AddPager().AddPage("一局戦"), "一局戦の通算成績", ProfileTexts(RecordData::GetDailyDataSum));
+}
+
+void RecordManager::Update() {
+    if (scene::Inputs().back && !scene::Dialog::CloseFirst({detaDeleteDialog})) Title();
 }
 
 void RecordManager::TabChenge(int tab) {

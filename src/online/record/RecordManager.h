@@ -37,6 +37,7 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
 
 private:
     RecordScrollManager& Pager() const { return *recordScrollManager->At(tab_); }

@@ -45,6 +45,7 @@ void TableMenu::Ask(Exit exit) {
 
 void TableMenu::Update() {
     if (!scene::Inputs().back || MahjongManager::IsReplay()) return;
+    if (comeback && scene::Dialog::CloseFirst({comeback})) return;
     if (question->IsActive()) {
         question->SetActive(false);
     } else if (card->IsActive() || !table_.kyokuEnd) {

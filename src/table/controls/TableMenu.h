@@ -28,6 +28,9 @@ class TableMenu : public scene::Object {
 public:
     explicit TableMenu(game::MahjongManager& table);
 
+    /// While the comeback conditions are open, the back key closes them and leaves the menu alone.
+    scene::Object* comeback = nullptr;
+
 protected:
     void Update() override;
 
