@@ -18,7 +18,8 @@ TEST_F(Account, LivesOnTheLocalServerUntilItIsDeleted) {
     EXPECT_EQ(User::GenerateId(), first);
     EXPECT_EQ(accounts(), 1);
 
-    auto& deletion = *app->Runtime().Screen()->Add<services::AccountDeletionManager>();
+    Open(scene::SceneName::Setting);
+    auto& deletion = Find<services::AccountDeletionManager>();
     deletion.OnClickDeleteButton();
     Step(2);
     EXPECT_TRUE(deletion.completeDialog->IsActive());

@@ -71,13 +71,13 @@ TEST_F(Support, TheMailNeedsAnAccountNameAndASupportAddress) {
     auto& form = Mount<ContactManager>();
     for (const QString& typed : {QString(), QString("@gmail.com"), form.exampleMailAddressText->Text()}) {
         form.gmailInputField->Edit(typed);
-        form.sendButton->Click();
+        form.OpenMailer();
         EXPECT_TRUE(form.errorText->IsActive());
         RunFor(2.1);
         EXPECT_FALSE(form.errorText->IsActive());
     }
     form.gmailInputField->Edit("taro");
-    form.sendButton->Click();
+    form.OpenMailer();
     EXPECT_EQ(form.gmailInputField->Text(), "taro@gmail.com");
     EXPECT_TRUE(device.virtualDevice->opened.empty());
 }

@@ -1,24 +1,137 @@
+#include "round/script/HandScript.h"
+#include "round/table/MahjongManager.h"
+#include "server/LocalServer.h"
+#include "services/SupportDialogs.h"
+#include "services/TableServices.h"
 #include "services/TitlePrompts.h"
 #include "services/advert/AdVideo.h"
+#include "shell/settings/SettingManager.h"
+#include "store/saved/SaveData.h"
+#include "support/client/ClientTest.h"
 #include "tour/driver/Tour.h"
 
-TEST_P(Tour, RewardedVideo) {
+using namespace services;
+using client::GeneralDto;
+using scene::SceneName;
+
+namespace {
+
+/// Always turns the tutorials' recommendation off, which would lie over the title.
+void Publish(FakeServer& fake, std::vector<GeneralDto> settings = {}) {
+    settings.push_back({.id = 8});
+    fake.Answer("GetGeneralList", client::GeneralJson{.generalList = client::ToRows(settings)});
+}
+
+}  // namespace
+
+TEST_P(Tour, PromptsOfTheTitle) {
+    FakeServer fake(device);
+    Publish(fake, {{.id = 1, .int1 = 1, .string1 = "99.0.0", .string2 = "新しいバージョンが公開されました。\n<b>役の解説</b>が増えています。"}});
+    const client::IncentiveDto incentive{.spot = 1, .active = true, .title = "春の大会のお知らせ",
+                                         .message = QString("今月は特別ルールの大会を開催しています。").repeated(6),
+                                         .textOk = "詳しく見る", .textNg = "今は見ない", .url = "https://news.test/"};
+    fake.Answer("GetIncentiveList", client::IncentiveJson{.incentiveList = {{incentive}}});
+    store::SaveData::AppTitleRateCount.Set(2);
+    InductionMahjongDialog::InductionMahjongPlayCount.Set(10);
     Launch();
-    services::RewardedVideo::Instance().UseAdVideo = true;
-    ASSERT_TRUE(RunUntil(services::RewardedVideo::VideoReadey));
+
+    Shot("prompt-update");
+    Tap(Find<MarketInduction>().closeButton);
+    Shot("prompt-incentive");
+    Tap("詳しく見る");
+    EXPECT_THAT(device.virtualDevice->opened, testing::ElementsAre(QUrl("https://news.test/")));
+    Shot("prompt-review");
+    Tap("しない");
+    EXPECT_EQ(store::SaveData::AppRateFlg(), 1);
+    Shot("prompt-invitation");
+    PressBack();
+    EXPECT_FALSE(IsShown("挑戦する"));
+    PressBack();
+    Shot("prompt-exit");
+}
+
+TEST_P(Tour, PromptOfAForcedUpdateAndTheExit) {
+    FakeServer fake(device);
+    Publish(fake, {{.id = 1, .int1 = 1, .int4 = 1, .string1 = "99.0.0", .string2 = "更新があります"},
+                   {.id = 3, .int1 = 1, .string1 = "ほかの\\nアプリ", .string2 = "https://apps.test/"}});
+    Launch();
+    Shot("prompt-update-forced");
+    PressBack();
+    Shot("prompt-exit-link");
+    Tap("いいえ");
+    EXPECT_TRUE(IsShown("更新する"));
+    PressBack();
+    Tap("はい");
+    EXPECT_TRUE(device.virtualDevice->quitAsked);
+}
+
+TEST_P(Tour, PromptInTheHelp) {
+    InductionMahjongDialog::InductionMahjongSceneCount.Set(9);
+    Launch();
+    Open(SceneName::Commentary);
+    Shot("prompt-invitation");
+    Tap("閉じる");
+    EXPECT_FALSE(IsShown("挑戦する"));
+}
+
+TEST_P(Tour, SupportMail) {
+    Launch();
+    Open(SceneName::Setting);
+    Tap("その他");
+    Tap(Find<shell::SettingManager>().contactButton);
+    Shot("contact-unavailable");
+    PressBack();
+
+    device.configuration.Set("Support/address", "help@example.test");
+    Tap(Find<shell::SettingManager>().contactButton);
+    auto& form = Find<ContactManager>();
+    Tap(form.sendButton);
+    Shot("contact-error");
+    Type(form.gmailInputField, "taro");
+    Tap(form.dropdown);
+    Shot("contact-category");
+    Tap("その他");
+    Tap(form.sendButton);
+    EXPECT_TRUE(device.virtualDevice->opened.at(0).toString().contains("【その他】"));
+}
+
+TEST_P(Tour, SupportAccountDeletion) {
+    Launch();
+    Open(SceneName::Setting);
+    Tap("その他");
+    auto& deletion = Find<AccountDeletionManager>();
+    const auto confirm = [&] {
+        Tap(Find<shell::SettingManager>().accountDeletionButton);
+        Shot("deletion-question");
+        Tap(deletion.startYesButton);
+        EXPECT_FALSE(deletion.deleteButton->button->TakesInput());
+        Shot("deletion-confirmation", 2.2);
+        Tap(deletion.deleteButton->button);
+    };
+    {
+        FakeServer fake(device);
+        const auto slow = fake.Respond("AccountDeletion", {});
+        confirm();
+        PressBack();
+        Shot("deletion-waiting");
+        *slow = {true, 503, "Service Unavailable"};
+        Shot("deletion-failed");
+        Tap(deletion.errorCloseButton);
+    }
+    confirm();
+    Shot("deletion-complete");
+    Tap(deletion.quitButton);
+    EXPECT_TRUE(device.virtualDevice->quitAsked);
+}
+
+TEST_P(Tour, AdvertVideo) {
+    Launch();
+    RewardedVideo::Instance().UseAdVideo = true;
+    ASSERT_TRUE(RunUntil(RewardedVideo::VideoReadey));
     int rewards = 0;
-    services::RewardedVideo::ShowVideo([&] { ++rewards; });
+    RewardedVideo::ShowVideo([&] { ++rewards; });
     Shot("advert-video", 2.2);
     Tap(app->Adverts()->fullScreen->closeButton);
     RunFor(5);
     EXPECT_EQ(rewards, 0);
-}
-
-TEST_P(Tour, InvitationInTheHelp) {
-    services::InductionMahjongDialog::InductionMahjongSceneCount.Set(9);
-    Launch();
-    Open(scene::SceneName::Commentary);
-    Shot("invitation");
-    Tap("閉じる");
-    EXPECT_FALSE(IsShown("挑戦する"));
 }

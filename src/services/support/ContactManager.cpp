@@ -43,6 +43,7 @@ void ContactManagerBase::Initialize() {
     errorText->SetText(ErrorText());
     errorText->SetActive(false);
     noAddressNotice->SetActive(MailAddress().isEmpty());
+    sendButton->SetInteractable(!MailAddress().isEmpty());
     SetDropDown(Category());
 }
 
