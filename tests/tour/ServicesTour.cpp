@@ -1,5 +1,3 @@
-#include "round/script/HandScript.h"
-#include "round/table/MahjongManager.h"
 #include "server/LocalServer.h"
 #include "services/SupportDialogs.h"
 #include "services/TableServices.h"
@@ -7,6 +5,7 @@
 #include "services/advert/AdVideo.h"
 #include "shell/settings/SettingManager.h"
 #include "store/saved/SaveData.h"
+#include "support/app/TableStories.h"
 #include "support/client/ClientTest.h"
 #include "tour/driver/Tour.h"
 
@@ -26,10 +25,17 @@ void Publish(FakeServer& fake, std::vector<GeneralDto> settings = {}) {
 
 TEST_P(Tour, PromptsOfTheTitle) {
     FakeServer fake(device);
-    Publish(fake, {{.id = 1, .int1 = 1, .string1 = "99.0.0", .string2 = "新しいバージョンが公開されました。\n<b>役の解説</b>が増えています。"}});
-    const client::IncentiveDto incentive{.spot = 1, .active = true, .title = "春の大会のお知らせ",
+    Publish(fake, {{.id = 1,
+                    .int1 = 1,
+                    .string1 = "99.0.0",
+                    .string2 = "新しいバージョンが公開されました。\n<b>役の解説</b>が増えています。"}});
+    const client::IncentiveDto incentive{.spot = 1,
+                                         .active = true,
+                                         .title = "春の大会のお知らせ",
                                          .message = QString("今月は特別ルールの大会を開催しています。").repeated(6),
-                                         .textOk = "詳しく見る", .textNg = "今は見ない", .url = "https://news.test/"};
+                                         .textOk = "詳しく見る",
+                                         .textNg = "今は見ない",
+                                         .url = "https://news.test/"};
     fake.Answer("GetIncentiveList", client::IncentiveJson{.incentiveList = {{incentive}}});
     store::SaveData::AppTitleRateCount.Set(2);
     InductionMahjongDialog::InductionMahjongPlayCount.Set(10);
@@ -72,6 +78,50 @@ TEST_P(Tour, PromptInTheHelp) {
     Shot("prompt-invitation");
     Tap("閉じる");
     EXPECT_FALSE(IsShown("挑戦する"));
+}
+
+TEST_P(Tour, PromptsOfTheTable) {
+    FakeServer fake(device);
+    Publish(fake, {{.id = 5, .int1 = 2, .int2 = 100}, {.id = 12, .int1 = 1, .int2 = 1}});
+    store::SaveData::AppRateCount.Set(2);
+    InductionMahjongDialog::InductionMahjongPlayCount.Set(9);
+    Launch();
+    stories::Stage({.hands = {"123m456p789s1122z"}, .moves = ". +1z tsumo", .userFan = rules::Fan::Nan, .kyoku = 4});
+    Open(SceneName::Game);
+    ASSERT_TRUE(RunUntil([&] { return IsShown("callTsumoAgari"); }));
+    RunFor(0.5);
+    Tap("callTsumoAgari");
+
+    auto& interstitial = Find<AdInterstitialLoadManager>();
+    ASSERT_TRUE(RunUntil([&] { return interstitial.adloadingObject->IsActive(); }));
+    Shot("advert-loading", 1);
+    Shot("advert-interstitial", 0.8);
+    Shot("advert-banner", 2);
+    EXPECT_TRUE(IsShown("広告枠（見本）"));
+    Tap("次へ");
+    Shot("prompt-invitation");
+    EXPECT_EQ(IsShown("広告枠（見本）"), app->Portrait()) << "in landscape the banner comes only with a win";
+    Tap("閉じる");
+    Tap("最終結果へ");
+    RunFor(1);
+    auto& afterGame = Find<online::AfterGame>();
+    EXPECT_FALSE(IsShown("いいえ")) << "the rewards come first";
+    Tap(afterGame.rewardsCloseButton);
+    RunFor(2);
+    Tap(afterGame.calendarManager->closeButton);
+    Shot("prompt-question");
+    Tap("いいえ");
+    auto& question = Find<SecondRateDialog>();
+    Type(question.inputField, "牌がもう少し大きいとうれしいです。");
+    Shot("prompt-feedback");
+    Tap(question.sendButton);
+    Shot("prompt-thanks");
+    Tap(question.closeButton);
+
+    for (const char* query : {"SELECT * FROM feedback", "SELECT * FROM hand_results"}) {
+        EXPECT_EQ(app->LocalServer()->Db().Query(query).size(), 1) << query;
+    }
+    EXPECT_TRUE(fake.Sent("InsertPaifu").value(0).contains("&ver=" MIRUTEO_VERSION "&description="));
 }
 
 TEST_P(Tour, SupportMail) {

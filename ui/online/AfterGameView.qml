@@ -7,6 +7,7 @@ Item {
 
     required property AfterGame model
     readonly property TicketVideoManager video: root.model.ticketVideoManager
+    readonly property bool showsCard: rewards.visible || statistics.visible || root.model.calendarManager.live
 
     anchors.fill: parent
 

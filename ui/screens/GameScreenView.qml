@@ -135,6 +135,14 @@ StageScreen {
         agariDomeJudge: root.player.agariDomeJudge
         onAgariDomeDecided: stop => root.player.DecideAgariDome(stop)
     }
-    AfterGameView { model: root.model.afterGame }
+    AfterGameView {
+        id: afterGame
+
+        model: root.model.afterGame
+    }
+    TableServicesView {
+        model: root.model.tableServices
+        occupied: afterGame.showsCard
+    }
     TableMenuView { menu: root.model.menu }
 }

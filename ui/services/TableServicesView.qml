@@ -6,6 +6,8 @@ Item {
     id: root
 
     required property TableServices model
+    // Another card lies over the standings, and the review question waits for it.
+    property bool occupied: false
     readonly property AdLoadingEffect loading: root.model.adInterstitialLoadManager.adloadingObject
 
     anchors.fill: parent
@@ -13,7 +15,7 @@ Item {
     InvitationCard { invitation: root.model.invitation }
     SecondRateDialogView {
         model: root.model.secondRateDialog
-        visible: root.model.secondRateDialog.active
+        visible: root.model.secondRateDialog.active && !root.occupied
     }
     Rectangle {
         anchors.fill: parent

@@ -6,13 +6,12 @@ Item {
     id: root
 
     required property TitlePrompts model
-    readonly property SceneObject shown: [
-        root.model.exitDialog,
-        root.model.update.dialogObject,
-        root.model.incentive.incentiveDialog,
-        root.model.review.dialog,
-        root.model.invitation.dialog
-    ].find(prompt => prompt.active) ?? null
+    readonly property SceneObject shown: root.firstOpen([root.model.exitDialog, root.model.update.dialogObject,
+        root.model.incentive.incentiveDialog, root.model.review.dialog, root.model.invitation.dialog])
+
+    function firstOpen(prompts) {
+        return prompts.find(prompt => prompt.active) ?? null;
+    }
 
     anchors.fill: parent
 

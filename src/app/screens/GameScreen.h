@@ -3,6 +3,7 @@
 #include "app/screens/Screen.h"
 #include "online/AfterGame.h"
 #include "online/record/RecordGrapthData.h"
+#include "services/TableServices.h"
 #include "table/controls/NakiSkipManager.h"
 #include "table/controls/TableMenu.h"
 #include "table/dialogs/TableDialogs.h"
@@ -19,6 +20,8 @@ class GameScreen : public app::Screen {
     SCENE_CHILD(game::MahjongManager, mahjongManager, &table::Player::Make)
     SCENE_CHILD(table::TableDialogs, dialogs, *mahjongManager)
     SCENE_CHILD(online::AfterGame, afterGame, mahjongManager->roles, *dialogs->handEnd->seisanDialog)
+    SCENE_CHILD(services::TableServices, tableServices, mahjongManager->roles, *dialogs->handEnd->pointChengeDialog,
+                *dialogs->handEnd->seisanDialog)
     SCENE_CHILD(table::NakiSkipManager, nakiSkipManager, *mahjongManager)
     SCENE_CHILD(table::TableMenu, menu, *mahjongManager)
     SCENE_CHILD(scene::Button, gyakutenButton, "逆転\n条件")

@@ -5,6 +5,8 @@
 #include <QInputMethodEvent>
 #include <QTest>
 
+#include "client/remote/RemoteSettings.h"
+
 namespace {
 
 void FailOnWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
@@ -76,6 +78,10 @@ Tour::~Tour() {
 }
 
 void Tour::AfterLaunch() {
+    // Interstitials come by chance and would get into any picture. A stop that wants one asks for it.
+    auto& settings = client::Remote();
+    settings.adNormalGamePercent = settings.adDailyGamePercent = settings.adtvStartPercent = 0;
+
     window_.emplace(*app);
     if (!window_->Surface() || !QTest::qWaitForWindowExposed(&Surface(), 60'000)) throw std::runtime_error("no window");
     Surface().requestActivate();
