@@ -1,3 +1,4 @@
+#include "app/screens/GameScreen.h"
 #include "online/tv/PaifuTvManager.h"
 #include "support/client/ClientTest.h"
 #include "support/online/TvHands.h"
@@ -93,4 +94,24 @@ TEST_P(Tour, TvYakuVideos) {
     PressBack();
     EXPECT_FALSE(IsShown(tv.decisionButton));
     EXPECT_TRUE(IsShown(tv.nodeList->At(1)->button));
+}
+
+TEST_P(Tour, TvAVideoFromStartToEnd) {
+    Launch();
+    Open(SceneName::Commentary);
+    Tap("役動画");
+    Tap("三槓子");
+    Tap("再生する");
+    FinishSceneChange();
+    auto& screen = Find<app::GameScreen>();
+    ASSERT_TRUE(RunUntil([&] { return screen.User()->Melds().size() == 3; }));
+    Shot("video-playing", 1);
+    ASSERT_TRUE(RunUntil([&] { return screen.mahjongManager->kyokuEnd; }));
+    Shot("video-won", 4);
+    Tap(screen.dialogs->handEnd->nextButton);
+    Shot("video-points", 2);
+    Tap(screen.dialogs->handEnd->nextButton);
+    FinishSceneChange();
+    ScrollTo("視聴済み");
+    Shot("videos-seen");
 }

@@ -24,8 +24,12 @@ Item {
             }
             BodyText {
                 Layout.fillWidth: true
+                // In portrait, two lines of about equal length.
+                Layout.maximumWidth: App.portrait ? 20.5 * size : Infinity
+                Layout.alignment: Qt.AlignCenter
                 model: root.model.tv.tabDesInfo
                 size: Theme.fontSmall + 1
+                horizontalAlignment: App.portrait ? Text.AlignHCenter : Text.AlignLeft
             }
             PaifuTvManagerView {
                 Layout.columnSpan: App.portrait ? 1 : 2

@@ -50,7 +50,7 @@ Item {
         model: root.model.emptyNotice
         glyph: "tv"
         text: root.model.emptyNotice.text
-        detail: "対局で和了した局が、ここで配信されます。\n役ごとのお手本は、入門書の「役動画」で見られます。"
+        detail: root.model.emptyDetail.text
     }
     BusyOverlay {
         model: root.model.loadingDialog

@@ -21,6 +21,7 @@ class PaifuTvManager : public scene::Object {
     SCENE_HIDDEN(scene::Button, moreTvNode, "もっと見る")
     /// Why there is no row.
     SCENE_HIDDEN(scene::Label, emptyNotice)
+    SCENE_CHILD(scene::Label, emptyDetail)
 
     SCENE_HIDDEN(scene::Object, loadingDialog)
     SCENE_HIDDEN(scene::Dialog, errorDialog)
