@@ -152,9 +152,9 @@ TEST_F(TvJourney, HostileUploadsAreLeftOutOrPlayToAnEnd) {
         [](auto& record) { record.kyoku = INT_MIN; },
         [](auto& record) { record.startUserBa = 4; },
         [](auto& record) { record.recordReproductionList[0].playerIndex = -1; },
+        [](auto& record) { record.recordReproductionList.clear(); },
     };
     const std::function<void(ReproductionKyokuData&)> odd[] = {
-        [](auto& record) { record.recordReproductionList.clear(); },
         [](auto& record) { record.recordReproductionList.resize(5000); },
         [](auto& record) {
             record.playerPoint = {10'000'000, -10'000'000, 0, 1}, record.honba = 10'000;

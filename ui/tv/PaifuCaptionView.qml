@@ -13,7 +13,7 @@ RowLayout {
     spacing: 10
 
     Rectangle {
-        implicitWidth: 116
+        implicitWidth: 120
         implicitHeight: 56
         radius: Theme.radius
         color: Theme.well
@@ -37,6 +37,8 @@ RowLayout {
             BodyText {
                 width: yaku.width
                 model: root.model.yakuYomiInfo
+                // The longest readings have ten letters.
+                font.letterSpacing: root.model.yakuYomiInfo.text.length > 8 ? -1.2 : 0
                 size: Theme.fontSmall
                 quiet: true
                 fit: true
