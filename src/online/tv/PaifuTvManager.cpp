@@ -219,12 +219,7 @@ void PaifuTvManager::SetSaw(const PaifuPicUpDto& dto) const {
 }
 
 bool PaifuTvManager::CloseDialog() {
-    for (scene::Dialog* dialog : {errorDialog, versionWaringDialog, confirmationDialog}) {
-        if (!dialog->IsLive()) continue;
-        dialog->SetActive(false);
-        return true;
-    }
-    return false;
+    return IsLive() && scene::Dialog::CloseFirst({errorDialog, versionWaringDialog, confirmationDialog});
 }
 
 void PaifuTvManager::OpenMarket() {
