@@ -73,7 +73,7 @@ void FlyingTile(benchmark::State& state) {
     }
     state.counters["frames"] = benchmark::Counter(table.pictures, benchmark::Counter::kIsRate);
 }
-BENCHMARK(FlyingTile)->Iterations(200)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FlyingTile)->Iterations(200)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 /// The pictures drawn in a second of the user's turn, with no tile lifted.
 void AtRest(benchmark::State& state) {

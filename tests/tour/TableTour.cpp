@@ -120,6 +120,7 @@ TEST_P(TableTour, EachKanAndAPon) {
 TEST_P(TableTour, RiichiWithACancelThenTsumo) {
     Play(stories::kRiichi);
     Hover(Held("9m"));
+    EXPECT_TRUE(IsShown("waitPreview"));
     Shot("riichi-offer");
     Press(Reach);
     Shot("riichi-pressed");
@@ -175,6 +176,24 @@ TEST_P(TableTour, AFullTableInAReplay) {
     EXPECT_EQ(Table().ReplayFault(), "");
 }
 
+TEST_P(TableTour, TheScrollerFollowsADragAndDiscardsOnTwoTaps) {
+    if (!app->Portrait()) Turn();
+    Play(stories::kChi);
+    RunFor(0.5);
+    const table::PlayerTehaiScroller& strip = *User().playerTehaiScroller;
+    const double atDrawnTile = strip.ContentX();
+    QPoint point = CentreOf(strip.playerTehaiScrollNode->At(8));
+    QTest::mousePress(&Surface(), Qt::LeftButton, {}, point);
+    for (int step = 0; step < 10; ++step) QTest::mouseMove(&Surface(), point += QPoint(20, 0), 200);
+    QTest::mouseRelease(&Surface(), Qt::LeftButton, {}, point, 500);
+    RunFor(1);
+    EXPECT_LT(strip.ContentX(), atDrawnTile - 50);
+
+    Discard(strip.playerTehaiScrollNode->At(7));
+    Step();
+    EXPECT_EQ(rules::ToString(User().daHaiAllList), "2s");
+}
+
 TEST_P(TableTour, AFingerSlidesFromTileToTileAndTapsTwiceToDiscard) {
     static QPointingDevice* glass = QTest::createTouchDevice();
     const auto finger = [&] { return QTest::touchEvent(&Surface(), glass); };
@@ -185,6 +204,7 @@ TEST_P(TableTour, AFingerSlidesFromTileToTileAndTapsTwiceToDiscard) {
     EXPECT_TRUE(Held("1m")->Selected());
     finger().move(0, drawn);
     finger().release(0, drawn);
+    Shot("slid", 0);
     EXPECT_TRUE(Held("9m")->Selected() && IsShown("waitPreview"));
     RunFor(1.1);
     EXPECT_FALSE(IsShown("waitPreview"));

@@ -50,7 +50,7 @@ StageScreen {
         id: hand
 
         x: Theme.gap
-        y: (App.portrait ? scroller.y : parent.height - 6) - height
+        y: (App.portrait ? scroller.y - 6 : parent.height - 6) - height
         width: parent.width - 2 * x
         enabled: !root.table.cover.active
         player: root.player

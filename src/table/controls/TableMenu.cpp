@@ -8,7 +8,7 @@ using game::MahjongManager;
 
 TableMenu::TableMenu(MahjongManager& table) : table_(table) {
     if (MahjongManager::State().GetsureiKaiMode) {
-        AddExit("大会の画面へ", "trophy", &MahjongManager::ForceGetsureiKaiReturn);
+        AddExit("月例会の画面へ", "trophy", &MahjongManager::ForceGetsureiKaiReturn);
     } else if (MahjongManager::State().DailyGameMode) {
         AddExit("一局戦の画面へ", "flag", &MahjongManager::DailyReturn);
     } else {

@@ -13,7 +13,7 @@ QQuick3DInstancing::InstanceTableEntry Entry(const tiles::Hai3D& hai, QMatrix4x4
     if (hai.Sideways()) toTable.rotate(90, 0, 0, 1);
     if (hai.Reverse()) toTable.rotate(180, 0, 1, 0);
     const QColor tint(hai.Color());
-    const float highlight = !hai.Blinking() ? 0 : hai.attentionObject->IsActive() ? 1 : 0.25f;
+    const float highlight = !hai.Blinking() ? 0 : hai.attentionObject->IsActive() ? 1 : 0.55f;
     return {toTable.row(0), toTable.row(1), toTable.row(2), QVector4D(tint.redF(), tint.greenF(), tint.blueF(), 1),
             QVector4D(TileAtlas::Corner(hai.Sprite()), highlight, 0)};
 }

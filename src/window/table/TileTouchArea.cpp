@@ -7,6 +7,10 @@ namespace {
 /// In canvas units: a tap may wander this far.
 constexpr qreal kDragDistance = 12;
 
+bool IsFinger(const QInputEvent& event) {
+    return event.deviceType() == QInputDevice::DeviceType::TouchScreen;
+}
+
 }  // namespace
 
 TileTouchArea::TileTouchArea() {
@@ -26,10 +30,10 @@ void TileTouchArea::MoveTo(tiles::HaiTouchBase* receiver) {
     if (under_) under_->OnPointerEnter();
 }
 
-// Qt repeats a hover for every picture it draws, also where a finger last was. Only a mouse that moves chooses a tile.
+// For every picture it draws, Qt makes up a hover without a time, also where a finger last was. Only a mouse that
+// really moves chooses a tile.
 void TileTouchArea::hoverMoveEvent(QHoverEvent* event) {
-    if (event->position() == std::exchange(hoveredAt_, event->position())) return;
-    if (event->deviceType() != QInputDevice::DeviceType::TouchScreen) MoveTo(ReceiverAt(event->position()));
+    if (event->timestamp() != 0 && !IsFinger(*event)) MoveTo(ReceiverAt(event->position()));
 }
 
 void TileTouchArea::hoverLeaveEvent(QHoverEvent*) {
@@ -37,7 +41,7 @@ void TileTouchArea::hoverLeaveEvent(QHoverEvent*) {
 }
 
 void TileTouchArea::mousePressEvent(QMouseEvent* event) {
-    hoveredAt_ = pressedAt_ = event->position();
+    pressedAt_ = event->position();
     dragging_ = false;
     MoveTo(ReceiverAt(pressedAt_));
     pressed_ = under_;
@@ -45,15 +49,14 @@ void TileTouchArea::mousePressEvent(QMouseEvent* event) {
 }
 
 void TileTouchArea::mouseMoveEvent(QMouseEvent* event) {
-    hoveredAt_ = event->position();
-    dragging_ = dragging_ || QLineF(pressedAt_, hoveredAt_).length() > kDragDistance;
-    MoveTo(ReceiverAt(hoveredAt_));
+    dragging_ = dragging_ || QLineF(pressedAt_, event->position()).length() > kDragDistance;
+    MoveTo(ReceiverAt(event->position()));
 }
 
 void TileTouchArea::mouseReleaseEvent(QMouseEvent* event) {
     mouseMoveEvent(event);
     if (const auto pressed = std::exchange(pressed_, nullptr)) pressed->OnPointerUp(dragging_, pressed == under_);
-    if (event->deviceType() == QInputDevice::DeviceType::TouchScreen) MoveTo(nullptr);
+    if (IsFinger(*event)) MoveTo(nullptr);
 }
 
 // A scrolling strip has taken the pointer, or a cover has come over the tiles.

@@ -36,7 +36,6 @@ private:
     QPointer<tiles::HaiTouchBase> pressed_;
     QPointF pressedAt_;
     bool dragging_ = false;
-    QPointF hoveredAt_;
 };
 
 }  // namespace window

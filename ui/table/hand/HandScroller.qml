@@ -23,10 +23,13 @@ Flickable {
     Binding { target: root.scroller; property: "nodeWidth"; value: root.tileWidth }
     Binding { target: root.scroller; property: "haiEreaWidth"; value: root.contentWidth }
     Binding { target: root.scroller; property: "scrollEreaWidth"; value: root.width }
-    Binding {
-        root.contentX: root.scroller.contentX
-        when: !root.moving
-        restoreMode: Binding.RestoreNone
+    Connections {
+        target: root.scroller
+        enabled: !root.moving
+
+        function onContentXChanged() {
+            root.contentX = root.scroller.contentX;
+        }
     }
 
     TileTouchArea {

@@ -67,28 +67,34 @@ Item {
         }
     }
     TileTouchArea {
+        id: choices
+
+        // In portrait it takes the scroller's room too, for two rows of larger tiles.
+        readonly property int columns: App.portrait ? 7 : 14
+        readonly property real tileWidth: App.portrait ? 48 : root.tileWidth
+
         objectName: "meldChooser"
-        x: root.margin
-        width: choices.count * root.tileWidth
-        height: root.height
+        x: App.portrait ? (root.width - width) / 2 : root.margin
+        width: childrenRect.width
+        height: childrenRect.height
         visible: root.chooser.active
 
         Repeater {
-            id: choices
-
             model: root.chooser.nodeList
 
             HandTile {
                 required property int index
 
-                x: index * root.tileWidth
-                tileWidth: root.tileWidth
+                x: index % choices.columns * width
+                y: Math.floor(index / choices.columns) * height
+                tileWidth: choices.tileWidth
             }
         }
     }
     FlatMelds {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
+        visible: !(App.portrait && root.chooser.active)
         area: root.tiles.nakiHai
         tileWidth: root.tileWidth * (App.portrait ? 0.66 : 0.72)
     }
