@@ -155,6 +155,12 @@ TEST_P(TableTour, AidsAndMenu) {
     Discard("9m");
     AwaitTurn();
     Shot("safe-tiles");
+    Table().RestartHalfwaySetUp(true);
+    Shot("resuming");
+    Table().RestartHalfwaySetUp(false);
+    Tap("gyakutenButton");
+    PressBack();
+    EXPECT_FALSE(Screen().dialogs->gyakutenInfoDialog->IsActive() || Screen().menu->card->IsActive());
     Tap("menuButton");
     Shot("menu");
     Tap("タイトルへ");
@@ -204,7 +210,7 @@ TEST_P(TableTour, AFingerSlidesFromTileToTileAndTapsTwiceToDiscard) {
     EXPECT_TRUE(Held("1m")->Selected());
     finger().move(0, drawn);
     finger().release(0, drawn);
-    Shot("slid", 0);
+    Surface().grabWindow();  // drawing makes Qt hover over the point first touched
     EXPECT_TRUE(Held("9m")->Selected() && IsShown("waitPreview"));
     RunFor(1.1);
     EXPECT_FALSE(IsShown("waitPreview"));

@@ -36,6 +36,15 @@ StageScreen {
     }
     TableLandmarks { lens: lens }
 
+    // The far rim fades out at the top of the screen.
+    Rectangle {
+        width: parent.width
+        height: 9
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.well }
+            GradientStop { position: 1; color: "transparent" }
+        }
+    }
     // The hand stands on a ledge of its own, which fades into the table.
     Rectangle {
         y: hand.y

@@ -33,6 +33,7 @@ void NakiButton::On(const game::Offers& types) {
     for (const auto& [type, line] : kTrailLines) {
         if (Offers(type)) game::MahjongManager::State().DebugSendString += line;
     }
+    SetOffersRon(Offers(Ron));
     Reopen();
 }
 

@@ -14,6 +14,7 @@ class NakiButton : public scene::Object {
     /// The panel's captions: something can be declared; the hand is won.
     SCENE_HIDDEN(scene::Object, declarationOpen)
     SCENE_HIDDEN(scene::Object, declarationRoot)
+    SCENE_PROPERTY(bool, offersRon, OffersRon)
     /// Both kinds of kan are offered, so their buttons must say which is which.
     SCENE_HIDDEN(scene::Object, ankanKakanFukugo)
     /// Riichi and tsumo, beside the other or alone.

@@ -48,24 +48,20 @@ Panel {
 
         x: 6
         y: 5
-        columns: App.portrait ? 2 : 1
+        columns: App.portrait ? 3 : 1
         columnSpacing: Theme.margin
         rowSpacing: 4
         verticalItemAlignment: Grid.AlignBottom
 
-        Column {
-            spacing: 4
-
-            Indicators {
-                objectName: "doraIndicators"
-                title: "ドラ表示牌"
-                slots: root.table.doraImage
-            }
-            Indicators {
-                visible: root.table.uraDoraRoot.active
-                title: "裏ドラ表示牌"
-                slots: root.table.uraDoraImage
-            }
+        Indicators {
+            objectName: "doraIndicators"
+            title: "ドラ表示牌"
+            slots: root.table.doraImage
+        }
+        Indicators {
+            visible: root.table.uraDoraRoot.active
+            title: "裏ドラ表示牌"
+            slots: root.table.uraDoraImage
         }
         StickCounters {
             objectName: "sticks"

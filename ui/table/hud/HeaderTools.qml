@@ -8,6 +8,8 @@ Grid {
     required property GameScreen screen
     readonly property MahjongManager table: root.screen.mahjongManager
     readonly property bool live: root.table.reproductionOffObjes.active
+    // The aids give way to the ura dora, when they have no more use.
+    readonly property bool aids: root.live && !root.table.uraDoraRoot.active
 
     component Tool: PushButton {
         width: App.portrait ? 62 : 46
@@ -23,13 +25,13 @@ Grid {
     Tool {
         objectName: "nakiSkipButton"
         model: root.screen.nakiSkipManager.nakiSkipText
-        visible: root.live
+        visible: root.aids
         kind: root.screen.nakiSkipManager.skipping ? PushButton.Gold : PushButton.Normal
     }
     Tool {
         objectName: "gyakutenButton"
         model: root.screen.gyakutenButton
-        visible: root.live
+        visible: root.aids
     }
     Tool {
         objectName: "menuButton"

@@ -12,7 +12,8 @@ BodyText {
         : root.player.nakiButton.declarationRoot.active ? "ツモで\n和了できます"
         : root.player.nakiButton.declarationOpen.active ? "宣言するか、捨てる\n牌を2回タップします"
         : root.player.askedToDiscard ? "捨てる牌を\n2回タップします"
-        : root.player.nakiButton.active ? "ボタンで\n選んでください" : ""
+        : !root.player.nakiButton.active ? ""
+        : root.player.nakiButton.offersRon ? "ロンで\n和了できます" : "光っている牌を\n鳴けます"
 
     objectName: "nextStep"
     text: root.oneLine ? root.words.replace("\n", "") : root.words

@@ -13,6 +13,7 @@ Panel {
 
     objectName: "waitPreview"
     model: root.preview
+    visible: root.preview.active && root.preview.waitCount > 0
     width: parts.width + 2 * parts.x
     height: parts.height + 2 * parts.y
     color: Theme.panel

@@ -14,6 +14,10 @@ Item {
     y: -height / 2
     width: 170
     height: 170
+    // Text comes out sharper when it is drawn flat and then laid on the table.
+    layer.enabled: true
+    layer.smooth: true
+    layer.textureSize: Qt.size(Theme.pixels(220), Theme.pixels(220))
 
     Rectangle {
         objectName: "roundDisplay"
@@ -57,15 +61,15 @@ Item {
             Row {
                 objectName: "seatPoints" + side.item.index
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 128
-                height: 25
-                spacing: 4
+                y: 129
+                height: 23
+                spacing: 3
                 rotation: side.item.index === 2 ? 180 : 0
 
                 Rectangle {
                     objectName: "seatWind" + side.item.index
-                    width: 25
-                    height: 25
+                    width: 22
+                    height: 23
                     radius: 5
                     color: side.item.dealer ? Theme.danger : Theme.brightLine
                     antialiasing: true
@@ -73,21 +77,21 @@ Item {
                     BodyText {
                         anchors.centerIn: parent
                         text: side.item.fanName
-                        size: 20
+                        size: 19
                         bold: true
                     }
                 }
                 BodyText {
                     height: parent.height
                     text: side.item.point
-                    size: side.item.point < 100000 && side.item.point > -10000 ? 20 : 16
+                    size: side.item.point < 100000 && side.item.point > -10000 ? 19 : 16
                     tone: side.item.point < 0 ? Theme.minus : side.item.turnEffect.active ? Theme.gold : Theme.text
                     bold: true
                 }
             }
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 166
+                y: 165
                 width: 132
                 height: 5
                 radius: 2.5
@@ -97,7 +101,7 @@ Item {
             Rectangle {
                 objectName: "riichiStick" + side.item.index
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 155.5
+                y: 154.5
                 width: 84
                 height: 8
                 radius: 3

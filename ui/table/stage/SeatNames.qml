@@ -26,6 +26,9 @@ Repeater {
             bold: true
             fit: true
             horizontalAlignment: Text.AlignHCenter
+            layer.enabled: true
+            layer.smooth: true
+            layer.textureSize: Qt.size(Theme.pixels(1.3 * width), Theme.pixels(1.3 * height))
         }
     }
 }
