@@ -17,7 +17,7 @@ Item {
     // Text comes out sharper when it is drawn flat and then laid on the table.
     layer.enabled: true
     layer.smooth: true
-    layer.textureSize: Qt.size(Theme.pixels(220), Theme.pixels(220))
+    layer.textureSize: Qt.size(Theme.pixels(220), Theme.pixels(220)) // qmllint disable type
 
     Rectangle {
         objectName: "roundDisplay"

@@ -28,7 +28,7 @@ Repeater {
             horizontalAlignment: Text.AlignHCenter
             layer.enabled: true
             layer.smooth: true
-            layer.textureSize: Qt.size(Theme.pixels(1.3 * width), Theme.pixels(1.3 * height))
+            layer.textureSize: Qt.size(Theme.pixels(1.3 * width), Theme.pixels(1.3 * height)) // qmllint disable type
         }
     }
 }
