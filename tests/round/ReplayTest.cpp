@@ -89,6 +89,34 @@ TEST_F(ReplayTest, NoDamageToARecordHangsTheTable) {
     }
 }
 
+TEST_F(ReplayTest, ADiscardTakesTheFirstEqualTileSoOneNumberCanLeaveTwice) {
+    ReproductionKyokuData record = game::HandScript{.hands = {"77z"}, .moves = "+ -7z .3 + -7z ..."}.ToRecord();
+    const auto isRedDragon = [](int id) {
+        return rules::IHai::FromOriginalID(id, false).HaiName() == rules::HaiName::Chun;
+    };
+    std::vector<int> dealt(record.startYamaHaiOriginalIDList.begin(), record.startYamaHaiOriginalIDList.begin() + 13);
+    std::erase_if(dealt, std::not_fn(isRedDragon));
+    ASSERT_EQ(dealt.size(), 2);
+
+    for (const int second : dealt) {
+        record.recordReproductionList[1].haiOriginalIDList = {dealt.back()};
+        record.recordReproductionList[9].haiOriginalIDList = {second};
+        StartReplay(record);
+        EXPECT_EQ(FinishHand(), second == dealt.back());
+    }
+}
+
+TEST_F(ReplayTest, ASingleRonGoesToTheFirstSeatThatCanWin) {
+    StartReplay(game::HandScript{.hands = {"111z234m567p23s88s", "555z678m234p56s99s"},
+                                 .moves = ".3 +4s - ron",
+                                 .houseRules = {{rules::SettingType::Daburon, 1}}}
+                    .ToRecord());
+    ASSERT_TRUE(FinishHand());
+    EXPECT_GT(spy.changes.back()[0], 0);
+    EXPECT_EQ(spy.changes.back()[1], 0);
+    EXPECT_TRUE(Seat(1).doujunFuritenFlag) << "it was asked, and passed";
+}
+
 TEST_F(ReplayTest, NothingIsDiscardedAfterNineTerminals) {
     StartReplay(game::HandScript{
         .hands = {"19m19p19s123z"}, .moves = "+ kyushu", .houseRules = {{rules::SettingType::Ryukyoku_KyushuKyuhai, 1}}}

@@ -173,7 +173,11 @@ struct HesitantSeat : game::StagedSeat {
 TEST_F(GameEndTest, TheDealerWhoWinsTheLastHandMayStopOrGoOn) {
     makeUser = [](game::MahjongManager& table) { return std::make_unique<HesitantSeat>(table, 0); };
     for (const bool stop : {true, false}) {
-        Play({.hands = {kPinfu}, .moves = ". +8m - ron", .kyoku = 4, .houseRules = {{AgariDome, 1}}});
+        Play({.hands = {kPinfu},
+              .moves = ". +8m - ron",
+              .kyoku = 4,
+              .kyotakuPoint = 2000,
+              .houseRules = {{AgariDome, 1}}});
         EXPECT_EQ(spy.lines.back()["rank"], "0");
         EXPECT_FALSE(Table().resultDialogActiveButton->IsActive());
 
@@ -181,6 +185,8 @@ TEST_F(GameEndTest, TheDealerWhoWinsTheLastHandMayStopOrGoOn) {
         EXPECT_EQ(Table().shukyoku, stop);
         EXPECT_EQ(Table().nextKyokuButtons->IsActive(), !stop);
         EXPECT_EQ(State().Honba, stop ? 0 : 1);
+        EXPECT_EQ(spy.depositShown, 2000);
+        EXPECT_EQ(State().KyotakuPoint, 0);
     }
 }
 

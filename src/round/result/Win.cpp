@@ -38,7 +38,6 @@ void MahjongManager::Hora(AgariType agariType, const SeatList& winnerList, rules
     } else {
         NagareruJadge(!dealerWon, winnerList, payments);
     }
-    state.KyotakuPoint = 0;
     CloseHand();
 }
 
@@ -84,6 +83,8 @@ void MahjongManager::ShowWinResults(const SeatList& winnerList, const WinPayment
         roles.presenter->SetWinResult(index++, *winner, payments.pointChenge[seat], payments.tsumibouPlus[seat],
                                       payments.kyotakuPlus[seat]);
     }
+    // Not before: the results show the sticks, and may have waited for the dealer's answer.
+    State().KyotakuPoint = 0;
     resultDialogActiveButton->SetActive(true);
     reproductionManager->timeIntervalParamsText->SetActive(false);
 }

@@ -18,6 +18,7 @@ namespace {
 
 constexpr double kFastTimeScale = 2;
 constexpr float kInstantFlight = 0.00001f;
+constexpr int kTopLevel = AIParameterTable::kLevels.size() - 1;
 
 std::unique_ptr<PlayerBase> MakeComputer(MahjongManager& table, int index) {
     if (MahjongManager::State().stagedHand) return std::make_unique<StagedSeat>(table, index);
@@ -74,7 +75,8 @@ void MahjongManager::SeatPlayers() {
         seat->SetPoint(state.PlayerPoint[seat->Index()]);
         if (seat->IsHuman()) continue;
         const int slot = static_cast<int>(rules::SettingType::Player0_CPULevel) + seat->Index();
-        seat->aIParameters = &AIParameterTable::GetAIParaMeters(std::clamp(state.SettingVaules.bySlot[slot], 0, 2));
+        seat->aIParameters =
+            &AIParameterTable::GetAIParaMeters(std::clamp(state.SettingVaules.bySlot[slot], 0, kTopLevel));
         seat->SetPlayerName(seat->aIParameters->name);
     }
     User().SetPlayerName(

@@ -19,6 +19,9 @@ struct TableSpy : game::Presenter, game::ResultReporter, game::EventDesk, game::
     void SetUpPointChange(const game::Seats&, const game::SeatPoints&, const game::SeatPoints& change) override {
         changes.push_back(change);
     }
+    void SetWinResult(int, game::PlayerBase&, int, int, int) override {
+        depositShown = game::MahjongManager::State().KyotakuPoint;
+    }
     void SetStandings(const game::Seats&, const game::SeatPoints&, game::Action onShown) override {
         showStandings = std::move(onShown);
     }
@@ -47,6 +50,8 @@ struct TableSpy : game::Presenter, game::ResultReporter, game::EventDesk, game::
     std::vector<int> rewards;
     game::Action showStandings;
     int adverts = 0;
+    /// What lay on the table when the latest win result was drawn up.
+    int depositShown = 0;
 
 private:
     game::Action announcementEnd_;
