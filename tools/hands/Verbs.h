@@ -5,6 +5,7 @@
 namespace hands {
 
 int Tell();
+int Tutorials();
 int Videos();
 
 }  // namespace hands

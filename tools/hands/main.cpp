@@ -16,6 +16,7 @@ struct Verb {
 
 constexpr Verb kVerbs[] = {
     {"tell", hands::Tell, "reads lines that hold a hand record, and tells what each seat was dealt, drew and let go"},
+    {"tutorials", hands::Tutorials, "arranges the hands of the tutorials: assets/hands/tutorials.txt"},
     {"videos", hands::Videos, "films the yaku videos: assets/hands/videos.tsv"},
 };
 

@@ -16,6 +16,7 @@ QtObject {
     readonly property color line: "#2c4a42"
     readonly property color brightLine: "#44695e"
     readonly property color scrim: "#b8040d0a"
+    readonly property color lessonShade: "#99040d0a"
     readonly property color glass: "#d90c1d19"
 
     readonly property color text: "#f4efe0"

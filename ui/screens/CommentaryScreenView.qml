@@ -9,12 +9,14 @@ Item {
     CommentaryDialogView {
         model: root.model.hub
 
+        TutorialListManagerView { list: root.model.hub.tutorialListManager }
         HelpManagerView { model: root.model.hub.helpManager }
         PaifuTvManagerView {
             anchors.fill: parent
             model: root.model.hub.paifuTvManager
         }
     }
+    TutorialConfirmation { list: root.model.hub.tutorialListManager }
     PaifuTvDialogs { tv: root.model.hub.paifuTvManager }
     InvitationCard { invitation: root.model.invitation }
 }

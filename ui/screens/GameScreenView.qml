@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Miruteo
 
@@ -34,7 +35,6 @@ StageScreen {
 
         CentrePanel { table: root.table }
     }
-    TableLandmarks { lens: lens }
 
     // The far rim fades out at the top of the screen.
     Rectangle {
@@ -154,4 +154,13 @@ StageScreen {
         occupied: afterGame.showsCard
     }
     TableMenuView { menu: root.model.menu }
+    Repeater {
+        model: root.model.tutorial ? 1 : 0
+
+        TutorialManagerView {
+            model: root.model.tutorialManager
+            stage: root
+            lens: root.lens
+        }
+    }
 }

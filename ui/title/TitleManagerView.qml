@@ -66,6 +66,7 @@ Item {
     }
 
     CalendarCard { calendar: root.model.calendarManager }
+    TutorialRecommendDialogView { dialog: root.model.tutorialRecommend }
     TicketDialogs { video: root.model.ticketVideoManager }
     DailyRewardCard { reward: root.model.dailyRewardManager }
     LoginBonusCard { bonus: root.model.loginBonusManager }

@@ -4,6 +4,7 @@
 #include "online/AfterGame.h"
 #include "online/record/RecordGrapthData.h"
 #include "services/TableServices.h"
+#include "shell/tutorial/TutorialManager.h"
 #include "table/controls/NakiSkipManager.h"
 #include "table/controls/TableMenu.h"
 #include "table/dialogs/TableDialogs.h"
@@ -25,6 +26,7 @@ class GameScreen : public app::Screen {
     SCENE_CHILD(table::NakiSkipManager, nakiSkipManager, *mahjongManager)
     SCENE_CHILD(table::TableMenu, menu, *mahjongManager)
     SCENE_CHILD(scene::Button, gyakutenButton, "逆転\n条件")
+    SCENE_CHILD(shell::TutorialManager, tutorialManager, *dialogs, *User())
 
 public:
     GameScreen();

@@ -122,9 +122,11 @@ void MahjongManager::DaHai(bool tsumoDraw, bool isReach) {
         }
         seat.TeHaiFixedPrintUpdate();
     }
-    if (!tsumoDraw || (&seat == &User() && store::SaveData::ShantenDisplay())) seat.NakiAfterShantenUpdate();
+    if (!tsumoDraw) seat.NakiAfterShantenUpdate();
 
     const auto discarded = [this](PlayerBase& player, IHai hai) {
+        // Only now: before the discard, the thirteen tiles without the drawn one are last turn's hand.
+        if (&player == &User() && store::SaveData::ShantenDisplay()) player.NakiAfterShantenUpdate();
         Log(PlayLogType::Dahai, hai, player);
         StartRoutine(DaHaiProcess(player, hai));
     };

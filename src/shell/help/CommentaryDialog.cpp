@@ -68,6 +68,8 @@ void CommentaryDialog::Back() {
     if (paifuTvManager->CloseDialog()) return;
     if (helpManager->innerRoot->IsLive()) {
         helpManager->CloseInnerHelp();
+    } else if (tutorialListManager->confirmationDialog->IsLive()) {
+        tutorialListManager->confirmationDialog->SetActive(false);
     } else {
         scene::SceneChange::FadeIn(scene::SceneName::Title);
     }

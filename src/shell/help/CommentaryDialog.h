@@ -2,6 +2,7 @@
 
 #include "online/tv/PaifuTvManager.h"
 #include "shell/help/HelpManager.h"
+#include "shell/tutorial/TutorialListManager.h"
 
 namespace shell {
 
@@ -9,7 +10,7 @@ namespace shell {
 class CommentaryDialog : public scene::Object {
     Q_OBJECT
     QML_ELEMENT
-    SCENE_HIDDEN(scene::Object, tutorialListManager)
+    SCENE_HIDDEN(shell::TutorialListManager, tutorialListManager)
     SCENE_HIDDEN(shell::HelpManager, helpManager)
     SCENE_HIDDEN(online::PaifuTvManager, paifuTvManager, /*commentaryMode*/ true)
 

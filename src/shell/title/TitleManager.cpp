@@ -6,6 +6,7 @@
 #include "round/table/MahjongManager.h"
 #include "scene/Runtime.h"
 #include "scene/change/SceneChange.h"
+#include "shell/tutorial/TutorialManager.h"
 #include "store/debug/MahjongDebugManager.h"
 #include "store/saved/SaveData.h"
 #include "store/saved/SettingManager.h"
@@ -47,6 +48,7 @@ TitleManager::TitleManager() {
     for (const auto& [button, screen] : ways) button->OnClick([this, to = screen] { SceneChenge(to); });
     playButton->OnClick([this] { NormalPlay(); });
     calendarButton->OnClick([this] { OpenCalendarDialog(); });
+    tutorialRecommend->startButton->OnClick([this] { TutorialPlay(0); });
     marketButton->OnClick([this] { OpenMahjongMarket(); });
     prompts->exitDialog->rightButton->OnClick([this] { ExitButton(); });
     prompts->exitDialog->leftButton->OnClick([this] { prompts->exitDialog->SetActive(false); });
@@ -59,6 +61,7 @@ TitleManager::TitleManager() {
                       ticketVideoManager->ticketShowResultDialog,
                       ticketVideoManager->getTicketDialog,
                       ticketVideoManager->failureDialog};
+    exitObjectList.push_back(tutorialRecommend->root);
     std::ranges::copy(resumeOffer->Closable(), std::back_inserter(exitObjectList));
     std::ranges::copy(prompts->Closable(), std::back_inserter(exitObjectList));
 }
@@ -122,6 +125,13 @@ void TitleManager::OpenCalendarDialog() {
 
 void TitleManager::OpenMahjongMarket() {
     platform::OpenWebLink(store::SaveData::MarketMahjongURL());
+}
+
+void TitleManager::TutorialPlay(int tutorialID) {
+    resumeOffer->Before([tutorialID] {
+        TutorialManager::CallSettingMode() = false;
+        TutorialManager::TutorialStart(tutorialID);
+    });
 }
 
 // The record is loaded only after the offer, since discarding a suspended game empties the current one.

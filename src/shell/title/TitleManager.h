@@ -8,6 +8,7 @@
 #include "services/TitlePrompts.h"
 #include "shell/title/EventTile.h"
 #include "shell/title/ResumeOffer.h"
+#include "shell/tutorial/TutorialRecommendDialog.h"
 
 namespace shell {
 
@@ -40,6 +41,7 @@ class TitleManager : public scene::Object {
     SCENE_CHILD(online::TicketVideoManager, ticketVideoManager)
     SCENE_CHILD(online::DailyRewardManager, dailyRewardManager)
     SCENE_CHILD(online::LoginBonusManager, loginBonusManager)
+    SCENE_CHILD(shell::TutorialRecommendDialog, tutorialRecommend)
     SCENE_CHILD(services::TitlePrompts, prompts)
 
 public:
@@ -51,6 +53,7 @@ public:
     void SceneChenge(scene::SceneName scene);
     void OpenCalendarDialog();
     void OpenMahjongMarket();
+    void TutorialPlay(int tutorialID);
     /// Replays the built-in test hand.
     void ReproductionPlay();
     void ExitButton();

@@ -87,6 +87,12 @@ void PlayerTehaiScroller::Scroll() {
     SetContentX(std::max(0.0, std::min(x, haiEreaWidth - scrollEreaWidth)));
 }
 
+PlayerTehaiScrollNode* PlayerTehaiScroller::NodeOf(const tiles::HaiBase& hai) const {
+    const auto nodes = ShownNodes();
+    const auto node = std::ranges::find(nodes, hai.OriginalID(), &tiles::HaiBase::OriginalID);
+    return node == nodes.end() ? nullptr : *node;
+}
+
 void PlayerTehaiScroller::SelectionHai(const tiles::HaiBase* hai) {
     if (!hai || !IsActive() || haiEreaWidth <= kFittingWidth) return;
     const auto nodes = ShownNodes();

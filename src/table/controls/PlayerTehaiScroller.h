@@ -63,6 +63,8 @@ public:
     void ResetList() { _lastTehaiCount = -1; }
     void UpdateTehaiData();
 
+    /// The node that mirrors a tile of the hand, or null.
+    PlayerTehaiScrollNode* NodeOf(const tiles::HaiBase& hai) const;
     void SelectionHai(const tiles::HaiBase* hai);
     /// Scrolls to the drawn tile, unless the strip's end is far out of sight.
     void SelectionHaiTsumo(const tiles::HaiBase* hai);

@@ -47,7 +47,7 @@ void Player::Tsumo(rules::IHai tsumo) {
 scene::Routine Player::TehaiScrollWait() {
     co_await scene::NextFrame();
     co_await scene::NextFrame();
-    playerTehaiScroller->SelectionHaiTsumo(&DrawnView());
+    if (!recordedDiscard_) playerTehaiScroller->SelectionHaiTsumo(&DrawnView());
 }
 
 game::Offers Player::IsNaki_BeforeDaFHai(rules::IHai hai, int& who) {

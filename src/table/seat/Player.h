@@ -67,6 +67,11 @@ public:
     void DaHaiSelect() override;
     scene::Routine DaHaiSelect(game::DiscardCallback result, bool tsumoDraw, bool isReach) override;
 
+    /// For a tutorial that is holding the recorded discard: the user makes it, and no other tile responds.
+    void LeaveDiscardToUser();
+    /// Null unless the user is to make the recorded discard.
+    tiles::Hai2D* RecordedDiscardView() const;
+
     // ---- Offers and their answers (PlayerOffers.cpp)
 
     void JudgeNakiBefore(rules::IHai hai, game::Offers offers, int who, game::Action finishAction) override;
@@ -86,6 +91,8 @@ public:
     /// Back from the meld chooser to the call panel.
     void NakiCancel();
     void NakiButtonOff() { nakiButton->Off(); }
+    /// The button of the recorded answer to the open offer, if there is one.
+    scene::Button* RecordedButton() const { return recordedAnswer_ ? &nakiButton->Of(*recordedAnswer_) : nullptr; }
 
 private:
     enum class PrevType { None, Normal, Scroll };

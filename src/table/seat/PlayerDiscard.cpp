@@ -13,7 +13,7 @@ bool Player::TakesTouch() const {
 }
 
 void Player::SetDahai(tiles::Hai2D* hai) {
-    if (hai->IsFixed()) return;
+    if (hai->IsFixed() || (recordedDiscard_ && !rules::IHaiExtentions::Equal(hai->Hai(), *recordedDiscard_))) return;
     for (tiles::HaiBase* view : GetAllTeHaiBase()) {
         if (view != hai) static_cast<tiles::Hai2D*>(view)->ResetDaHai();
     }
@@ -86,10 +86,7 @@ void Player::ForgetTaps() {
 
 // Passing an open offer starts the discard routine, which in riichi makes the discard by itself.
 void Player::ConfirmDiscard() {
-    if (recordedDiscard_) {
-        if (!rules::IHaiExtentions::Equal(*_daHai, *recordedDiscard_)) return;
-        _daHai = recordedDiscard_;
-    }
+    if (recordedDiscard_) _daHai = recordedDiscard_;
     reachCancelButton->SetActive(false);
     NakiPass();
     PlayerNakiFinish();
@@ -135,23 +132,36 @@ scene::Routine Player::ChooseRecordedDiscard() {
         SetAskedToDiscard(ReproductionManager::IsRecord());
         co_return;
     }
-    const bool byHand = MahjongManager::State().TutorialMode && !mahjongManager.roles.tutorial->AutoSetDahai();
+    const bool tutorial = MahjongManager::State().TutorialMode;
     game::Action confirm;
     ResetDaHai();
-    if (byHand) {
-        _daHai.reset();
-        recordedDiscard_ = recorded;
-        ForgetTaps();
-        SetAskedToDiscard(true);
+    _daHai = recorded;
+    if (tutorial && !mahjongManager.roles.tutorial->AutoSetDahai()) {
+        LeaveDiscardToUser();
     } else {
+        // In a lesson, a lifted tile would give the answer away.
         for (tiles::Hai2D* view : ShownTiles()) {
-            if (view->Hai().IsSame(*recorded)) view->SetDaHai();
+            if (!tutorial && view->Hai().IsSame(*recorded)) view->SetDaHai();
         }
-        _daHai = recorded;
         confirm = [this] { DaHaiSelect(); };
     }
     scene::Routine wait = PeproductionJudgeWait(std::move(confirm), true, 0);
     co_await wait;
+}
+
+void Player::LeaveDiscardToUser() {
+    if (recordedDiscard_ || !_daHai) return;
+    recordedDiscard_ = std::exchange(_daHai, std::nullopt);
+    ForgetTaps();
+    SetAskedToDiscard(true);
+    playerTehaiScroller->SelectionHai(RecordedDiscardView());
+}
+
+tiles::Hai2D* Player::RecordedDiscardView() const {
+    for (tiles::Hai2D* view : ShownTiles()) {
+        if (recordedDiscard_ && view->Hai().IsSame(*recordedDiscard_)) return view;
+    }
+    return nullptr;
 }
 
 }  // namespace table

@@ -1,6 +1,11 @@
 #include "support/app/AppTest.h"
 
 #include "scene/change/SceneChange.h"
+#include "shell/tutorial/TutorialRecommendDialog.h"
+
+AppTest::AppTest() {
+    shell::TutorialRecommendDialog::TutorialRecommend.Set(1);
+}
 
 void AppTest::Launch() {
     app.emplace(scene::SceneName::Main);

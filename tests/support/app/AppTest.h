@@ -9,6 +9,8 @@
 /// The whole app on a virtual device, without a window. Prepare `device`, then `Launch`.
 class AppTest : public testing::Test, public scene::Simulation {
 protected:
+    /// The device has seen the tutorials' recommendation, which would otherwise cover the first title of every test.
+    AppTest();
     void TearDown() override { Kill(); }
 
     /// Starts the app and runs until its first screen change is over.

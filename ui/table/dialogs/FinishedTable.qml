@@ -24,6 +24,7 @@ Item {
 
         Reveal { id: reveal }
         Plate {
+            objectName: "drawPanel"
             width: 136
             height: App.portrait ? 124 : 100
 
@@ -44,6 +45,7 @@ Item {
                 required property int index
                 required property SceneImage item
 
+                objectName: "drawWord" + verdict.index
                 anchors.horizontalCenterOffset: [-1, 1, 1, -1][verdict.index] * (App.portrait ? 124 : 132)
                 anchors.verticalCenterOffset: [1, 1, -1, -1][verdict.index] * (App.portrait ? 110 : 90)
                 width: 104

@@ -1,0 +1,21 @@
+import QtQuick
+import QtQuick.Layouts
+import Miruteo
+
+MessageCard {
+    id: root
+
+    required property TutorialRecommendDialog dialog
+
+    model: root.dialog.root
+    title: "麻雀ははじめてですか？"
+    message: "チュートリアルで、遊びながらルールを覚えられます。\nあとから「入門書」で見ることもできます。"
+    acceptButton: root.dialog.startButton
+    cancelButton: root.dialog.skipButton
+
+    TileRow {
+        Layout.alignment: Qt.AlignHCenter
+        tiles: "123m 555p 77z"
+        tileWidth: 32
+    }
+}
