@@ -2,19 +2,15 @@
 
 #include <algorithm>
 #include <ctime>
-#include <random>
+#include <map>
 
-#include "round/ai/MahjongAI.h"
-#include "rules/shanten/ShantenUtil.h"
-#include "rules/tile/HaiText.h"
-#include "scene/Simulation.h"
+#include "round/seat/TestAI.h"
+#include "round/selfplay/BareTable.h"
 
 namespace {
 
-using namespace game::MahjongAI;
-using rules::TableView;
-
-constexpr int kTurnsPerHand = 16;
+/// Microseconds, by the kind of decision.
+using Times = std::map<std::string, std::vector<double>>;
 
 double ProcessorMicroseconds() {
     timespec now{};
@@ -22,71 +18,50 @@ double ProcessorMicroseconds() {
     return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
 }
 
-/// One seat that draws and discards alone, so that its decisions range from a deal to tenpai as they do in play.
-class Solitaire : public scene::Simulation {
+/// A computer player that times each decision from the question to the answer, with all that the table does in the
+/// frames between them.
+class TimedSeat : public game::TestAI {
 public:
-    Solitaire() {
-        runtime_.Load(scene::SceneName::Main);
-        Step();
-    }
-
-    /// The next decision: the drawn tile is the last of the hand.
-    const TableView& Draw() {
-        if (turn_++ % kTurnsPerHand == 0) Deal();
-        table_.seats[0].teHai.push_back(table_.yama.back());
-        table_.yama.resize(table_.yama.size() - rules::kSeatCount);
-        return table_;
-    }
-
-    void Attack() {
-        rules::HaiList& hand = table_.seats[0].teHai;
-        const int shanten = rules::ShantenUtil::GetBestShantenAll(hand, {}, true);
-        Finish(DahaiThink(table_, 0, shanten, {}, true, [&hand](const DahaiThinkResults& results) {
-            std::erase(hand, DahaiThinkResult::GetBest(results)->hai);
-        }));
-    }
-
-    void Fold() {
-        Finish(MentsuModelGuess(table_, 0, kFoldSimulations, {}));
-        table_.seats[0].teHai.pop_back();
-    }
+    TimedSeat(game::MahjongManager& table, Times& times) : TestAI(table, 0), times_(times) {}
 
 private:
-    void Deal() {
-        table_.yama = rules::HaiBox().Rest(true);
-        std::ranges::shuffle(table_.yama, random_);
-        table_.seats[0].teHai.assign(table_.yama.end() - 13, table_.yama.end());
-        table_.yama.resize(table_.yama.size() - 13);
-        table_.doraHaiList = {table_.yama.front()};
+    scene::Routine DahaiSelectThink() override {
+        const double start = ProcessorMicroseconds();
+        co_await TestAI::DahaiSelectThink();
+        Note(ori ? "fold" : "attack", start);
     }
 
-    void Finish(scene::Routine routine) {
-        for (const auto handle = runtime_.Screen()->StartRoutine(std::move(routine)); handle.IsRunning();) Step();
+    void ChooseOffer(rules::IHai hai, std::function<void(rules::NakiType)> answer) override {
+        TestAI::ChooseOffer(hai, [this, answer, start = ProcessorMicroseconds()](rules::NakiType choice) {
+            Note("offer", start);
+            answer(choice);
+        });
     }
 
-    scene::Runtime runtime_{[](scene::SceneName) { return std::make_unique<scene::Object>(); }};
-    std::mt19937 random_{1};
-    TableView table_;
-    int turn_ = 0;
+    void Note(const char* kind, double start) {
+        const double time = ProcessorMicroseconds() - start;
+        times_[kind].push_back(time);
+        times_["all"].push_back(time);
+    }
+
+    Times& times_;
 };
 
-/// The processor time of one decision, its frames included, starting with no suit remembered.
-void Decision(benchmark::State& state, void (Solitaire::*decide)()) {
-    Solitaire game;
-    std::vector<double> times;
-    for (auto _ : state) {
-        game.Draw();
-        const double start = ProcessorMicroseconds();
-        (game.*decide)();
-        times.push_back(ProcessorMicroseconds() - start);
+/// Every decision that one of four computers takes in whole games.
+void Decisions(benchmark::State& state) {
+    Times times;
+    game::BareTable bare;
+    bare.makeUser = [&times](game::MahjongManager& table) { return std::make_unique<TimedSeat>(table, times); };
+    for ([[maybe_unused]] auto game : state) {
+        if (!bare.PlayGame()) return state.SkipWithError("the table is stuck");
     }
-    std::ranges::sort(times);
-    state.counters["median_us"] = times[times.size() / 2];
-    state.counters["p99_us"] = times[times.size() * 99 / 100];
-    state.counters["max_us"] = times.back();
+    for (auto& [kind, taken] : times) {
+        std::ranges::sort(taken);
+        state.counters[kind] = static_cast<double>(taken.size());
+        state.counters[kind + "_median_us"] = taken[taken.size() / 2];
+        state.counters[kind + "_p99_us"] = taken[taken.size() * 99 / 100];
+    }
 }
-
-BENCHMARK_CAPTURE(Decision, attack, &Solitaire::Attack)->Iterations(4000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Decision, fold, &Solitaire::Fold)->Iterations(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Decisions)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -217,6 +217,29 @@ TEST_F(Thinking, TheGuessBuildsNoHandThatTheUnseenTilesCannotMake) {
     EXPECT_EQ(total("11s"), 8 * kFoldSimulations);
 }
 
+TEST_F(Thinking, TheSeatsImaginedHandsShareTheUnseenTiles) {
+    Deal("1345m2068p379s12z", "7z");
+    table.yama = Hand("123s77z");
+    for (int other = 0; other < kSeatCount; ++other) {
+        if (other != kSeat) table.seats[other].furoList.assign(3, Meld(NakiType::Pon, Hand("555z")));
+    }
+    const auto samples = [](const IdCount& danger) {
+        const int farWaits = danger[Hai("4s").Id()] + danger[Hai("1s").Id() - 1];
+        return std::accumulate(danger.begin(), danger.end(), 0) - farWaits;
+    };
+    const IdCount danger = Guess();
+    EXPECT_EQ(samples(danger), 8 * kFoldSimulations) << "the tiles fill one hand, not three";
+    EXPECT_EQ(danger[Hai("4s").Id()], danger[Hai("1s").Id()]);
+}
+
+TEST(MentsuGetCheck, TakesAWholeGroupOrNothing) {
+    IdCount unseen = CreateIDCount(Hand("11223m"));
+    const IMentsu run = Meld(NakiType::Chi, Hand("123m"));
+    EXPECT_TRUE(MentsuGetCheck(unseen, run));
+    EXPECT_FALSE(MentsuGetCheck(unseen, run));
+    EXPECT_EQ(unseen, CreateIDCount(Hand("12m")));
+}
+
 TEST_F(Thinking, AWinIsTakenAtOnceAndTheWeakestLevelHasWhims) {
     const AIParameters whimsical{.nakiNoize = 100};
     Deal("1345m2068p379s12z", "2m");
