@@ -19,6 +19,12 @@ QJsonValue Field(const QJsonObject& object, const char* key, QJsonValue::Type ty
     return value;
 }
 
+QJsonValue RequiredField(const QJsonObject& object, const char* key, QJsonValue::Type type) {
+    const QJsonValue value = Field(object, key, type);
+    if (value.isUndefined()) throw std::invalid_argument(std::string("no ") + key);
+    return value;
+}
+
 }  // namespace
 
 void PrintLine(const QJsonObject& object) {
@@ -50,12 +56,11 @@ QJsonArray ListOf(const QJsonObject& object, const char* key) {
 }
 
 bool FlagOf(const QJsonObject& object, const char* key) {
-    return Field(object, key, QJsonValue::Bool).toBool();
+    return RequiredField(object, key, QJsonValue::Bool).toBool();
 }
 
 int IndexOf(const QJsonObject& object, const char* key, int count) {
-    const QJsonValue value = Field(object, key, QJsonValue::Double);
-    const int index = value.isUndefined() ? 0 : value.toInt(-1);
+    const int index = RequiredField(object, key, QJsonValue::Double).toInt(-1);
     if (index < 0 || index >= count) throw std::invalid_argument(std::string(key) + " is out of range");
     return index;
 }

@@ -16,7 +16,8 @@ void PrintLine(const QJsonObject& object);
 /// throws, is answered with {"error":"…"}, and the next one is read.
 int AnswerLines(const QStringList& arguments, const std::function<QJsonObject(const QJsonObject&)>& answer);
 
-// The fields of a question. One that is absent is empty, false or 0; one of another type throws.
+// The fields of a question. One of another type throws, and so does an absent one, except that a text or a list is
+// then empty.
 std::string TextOf(const QJsonObject& object, const char* key);
 QJsonArray ListOf(const QJsonObject& object, const char* key);
 bool FlagOf(const QJsonObject& object, const char* key);

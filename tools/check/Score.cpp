@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 #include <stdexcept>
 
@@ -16,13 +17,18 @@ using Flags = std::set<QString>;
 constexpr int kWinner = 0;
 constexpr int kOther = 1;
 
-Flags ReadFlags(const QJsonObject& question) {
-    static const Flags kKnown{"Reach",  "DoubleReach", "Ippatsu", "RinshanKaiho", "Haitei",
-                              "Houtei", "Chankan",     "Tenho",   "Chiho"};
+/// Refuses a flag that no log could earn for such a win.
+Flags ReadFlags(const QJsonObject& question, bool tsumo, bool isDealer) {
+    const std::map<QString, bool> fits{
+        {"Reach", true},     {"DoubleReach", true},        {"Ippatsu", true},
+        {"Haitei", tsumo},   {"RinshanKaiho", tsumo},      {"Houtei", !tsumo},
+        {"Chankan", !tsumo}, {"Tenho", tsumo && isDealer}, {"Chiho", tsumo && !isDealer},
+    };
     Flags flags;
     for (const QJsonValue& value : ListOf(question, "flags")) {
         const QString flag = value.toString();
-        if (!kKnown.contains(flag)) throw std::invalid_argument("no such flag: \"" + flag.toStdString() + '"');
+        if (!fits.contains(flag)) throw std::invalid_argument("no such flag: \"" + flag.toStdString() + '"');
+        if (!fits.at(flag)) throw std::invalid_argument(flag.toStdString() + " does not fit tsumo and seat");
         flags.insert(flag);
     }
     return flags;
@@ -79,9 +85,9 @@ QJsonObject Answer(const QJsonObject& question) {
     if (SizeOf(winner) != 13) throw std::invalid_argument("the hand and the melds must come to 13 tiles");
     const IHai win = box.TakeOne(TextOf(question, "win"));
     const bool tsumo = FlagOf(question, "tsumo");
-    const Flags flags = ReadFlags(question);
-
     winner.fan = static_cast<Fan>(IndexOf(question, "seat", kSeatCount));
+    const Flags flags = ReadFlags(question, tsumo, winner.IsDealer());
+
     winner.reach = flags.contains("Reach") || flags.contains("DoubleReach");
     table.Ba = static_cast<Fan>(IndexOf(question, "round", kSeatCount));
     table.doraHaiList = ReadDora(question, "dora");
