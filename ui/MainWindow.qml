@@ -40,6 +40,11 @@ Window {
             anchors.topMargin: -banners.height
             model: App.adverts.fullScreen
         }
+        DeveloperSlot {
+            y: -banners.height
+            tool: App.frameRate
+            view: "FPSView"
+        }
     }
 
     Binding { target: Theme; property: "canvas"; value: canvas }

@@ -10,6 +10,7 @@
 #include "services/notification/LocalNotification.h"
 #include "services/support/AccountDeletionManager.h"
 #include "shell/boot/MainManager.h"
+#include "store/debug/MahjongDebugManager.h"
 #include "store/saved/SettingManager.h"
 
 namespace app {
@@ -27,6 +28,7 @@ Application::Application(scene::SceneName firstScene)
         const auto& tournament = online::GetsureiKaiManager::GetsureiKaiJsonData();
         return tournament ? tournament->eventId : 0;
     };
+    if (store::Debug().DebugMode) frameRate_ = &scene::Kept<devtools::FPS>();
     connect(&runtime_, &scene::Runtime::loaded, this, &Application::OnScreenLoaded);
     connect(&runtime_, &scene::Runtime::unloading, this, &Application::screenUnloading);
     runtime_.Load(firstScene);

@@ -3,6 +3,7 @@
 #include <QSize>
 
 #include "app/screens/Screen.h"
+#include "devtools/probes/FPS.h"
 #include "scene/Runtime.h"
 #include "services/advert/PlaceholderAdNetwork.h"
 
@@ -22,6 +23,7 @@ class Application : public QObject {
     Q_PROPERTY(QString name READ Name CONSTANT)
     Q_PROPERTY(QAbstractItemModel* fades READ Fades CONSTANT)
     Q_PROPERTY(services::PlaceholderAdNetwork* adverts READ Adverts CONSTANT)
+    Q_PROPERTY(devtools::FPS* frameRate READ FrameRate CONSTANT)
     SCENE_PROPERTY(bool, portrait, Portrait)
     SCENE_PROPERTY(QSize, referenceResolution, ReferenceResolution, 800, 450)
 
@@ -36,6 +38,8 @@ public:
     QString Name() const;
     QAbstractItemModel* Fades() const;
     services::PlaceholderAdNetwork* Adverts() const { return &scene::Kept<services::PlaceholderAdNetwork>(); }
+    /// Null outside developer mode.
+    devtools::FPS* FrameRate() const { return frameRate_; }
     /// Null when the app talks to configured servers.
     server::LocalServer* LocalServer() const { return localServer_.get(); }
 
@@ -49,6 +53,7 @@ private:
 
     std::unique_ptr<server::LocalServer> localServer_;
     scene::Runtime runtime_;
+    devtools::FPS* frameRate_ = nullptr;
 };
 
 }  // namespace app

@@ -144,6 +144,12 @@ StageScreen {
         agariDomeJudge: root.player.agariDomeJudge
         onAgariDomeDecided: stop => root.player.DecideAgariDome(stop)
     }
+    DeveloperSlot {
+        width: parent.width
+        height: hand.y
+        tool: root.model.developerPanel
+        view: "MahjongDebugManagerView"
+    }
     AfterGameView {
         id: afterGame
 

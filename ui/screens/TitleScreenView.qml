@@ -6,5 +6,8 @@ Item {
 
     required property TitleScreen model
 
-    TitleManagerView { model: root.model.title }
+    TitleManagerView {
+        model: root.model.title
+        testButtons: root.model.testButtons
+    }
 }

@@ -7,6 +7,7 @@ Item {
     id: root
 
     required property TitleManager model
+    required property SceneObject testButtons
 
     anchors.fill: parent
 
@@ -65,6 +66,11 @@ Item {
         }
     }
 
+    DeveloperSlot {
+        anchors.fill: parent
+        tool: root.testButtons
+        view: "TitleTestButtonsView"
+    }
     CalendarCard { calendar: root.model.calendarManager }
     TutorialRecommendDialogView { dialog: root.model.tutorialRecommend }
     TicketDialogs { video: root.model.ticketVideoManager }

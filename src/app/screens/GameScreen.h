@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/screens/Screen.h"
+#include "devtools/panel/MahjongDebugManager.h"
 #include "online/AfterGame.h"
 #include "online/record/RecordGrapthData.h"
 #include "services/TableServices.h"
@@ -17,6 +18,7 @@ class GameScreen : public app::Screen {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(table::Player* player READ User CONSTANT)
+    Q_PROPERTY(devtools::MahjongDebugManager* developerPanel MEMBER developerPanel CONSTANT)
     SCENE_PROPERTY(bool, tutorial, Tutorial, game::MahjongManager::State().TutorialMode)
     SCENE_CHILD(game::MahjongManager, mahjongManager, &table::Player::Make)
     SCENE_CHILD(table::TableDialogs, dialogs, *mahjongManager)
@@ -33,7 +35,12 @@ public:
 
     table::Player* User() const { return static_cast<table::Player*>(&mahjongManager->User()); }
 
+    /// Null outside developer mode.
+    devtools::MahjongDebugManager* developerPanel = nullptr;
+
 private:
+    void AddDeveloperPanel();
+
     online::RecordGrapthReporter graphReporter_;
 };
 

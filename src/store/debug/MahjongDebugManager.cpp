@@ -18,10 +18,10 @@ void DebugLogPrint(const QString& text) {
     debug.debugText->SetText(debug.LogList.back());
 }
 
-void SaveText(const QString& path, const QString& text) {
-    if (const auto error = platform::AppendToFile(platform::ThisDevice().dataPath + path, text.toUtf8())) {
-        platform::Log(*error);
-    }
+bool SaveText(const QString& path, const QString& text) {
+    const auto error = platform::AppendToFile(platform::ThisDevice().dataPath + path, text.toUtf8());
+    if (error) platform::Log(*error);
+    return !error;
 }
 
 }  // namespace store::MahjongDebugManager

@@ -51,8 +51,8 @@ inline constexpr auto kLocalRecordFile = "/_Oru/reproductionKyokuData_Local.txt"
 bool IsLogging();
 /// Adds a line to the panel's log and shows it.
 void DebugLogPrint(const QString& text);
-/// Appends to the file at the data folder + `path`. The folder is not made, and a failure is only logged.
-void SaveText(const QString& path, const QString& text);
+/// Appends to the file at the data folder + `path`. The folder is not made, and a failure is logged.
+bool SaveText(const QString& path, const QString& text);
 
 }  // namespace MahjongDebugManager
 
