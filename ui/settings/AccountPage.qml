@@ -24,7 +24,7 @@ ScrollArea {
             toggle: root.settings.localNotificationToggle
             glyph: "clock"
             text: "月例会の通知"
-            detail: "終了が近づくとお知らせします"
+            detail: "終了までの残り日数をお知らせします"
         }
     }
     SettingGroup {

@@ -6,9 +6,10 @@
 #include "scene/orientation/DeviceOrientationDetector.h"
 #include "scene/orientation/DeviceorientationFixer.h"
 #include "store/media/SoundManager.h"
-#include "store/saved/SaveData.h"
 
 namespace shell {
+
+using Mute = store::SoundManager::Mute;
 
 SettingManager::SettingManager() {
     NodeSetUp();
@@ -32,25 +33,18 @@ void SettingManager::NodeSetUp() {
 }
 
 void SettingManager::SetUpToggles() {
-    using Mute = store::SoundManager::Mute;
-    soundBGM->SetIsOn(!Mute::Bgm());
-    soundBGM->OnToggle([](bool isOn) { Mute::SetBgm(!isOn); });
-    soundSE->SetIsOn(!Mute::Se());
-    soundSE->OnToggle([](bool isOn) { Mute::SetSe(!isOn); });
-
-    using namespace store::SaveData;
-    const std::pair<scene::Toggle*, store::Saved<bool>> aids[] = {
-        {nakiHaiStayKawaToggle, NakiHaiStayKawa},
-        {doraMarkToggle, DoraMark},
-        {tsumoGiriMarkToggle, TsumoGiriMark},
-        {shantenDisplayToggle, ShantenDisplay},
-        {safePaiToggle, SafePai},
-        {localNotificationToggle, LocalNotification},
+    const auto setUp = [this](scene::Toggle* toggle, bool isOn, void (SettingManager::*flip)()) {
+        toggle->SetIsOn(isOn);
+        connect(toggle, &scene::Toggle::toggled, this, flip);
     };
-    for (const auto& [toggle, aid] : aids) {
-        toggle->SetIsOn(aid());
-        toggle->OnToggle([saved = aid](bool isOn) { saved.Set(isOn); });
-    }
+    setUp(soundBGM, !Mute::Bgm(), &SettingManager::SoundChengeBGM);
+    setUp(soundSE, !Mute::Se(), &SettingManager::SoundChengeSE);
+    setUp(nakiHaiStayKawaToggle, store::SaveData::NakiHaiStayKawa(), &SettingManager::ChengeNakiHaiStayKawa);
+    setUp(doraMarkToggle, store::SaveData::DoraMark(), &SettingManager::ChengeDoraMark);
+    setUp(tsumoGiriMarkToggle, store::SaveData::TsumoGiriMark(), &SettingManager::ChengeTsumoGiriMark);
+    setUp(shantenDisplayToggle, store::SaveData::ShantenDisplay(), &SettingManager::ChengeShantenDisplay);
+    setUp(safePaiToggle, store::SaveData::SafePai(), &SettingManager::ChengeSafePai);
+    setUp(localNotificationToggle, store::SaveData::LocalNotification(), &SettingManager::ChengeLocalNotification);
 }
 
 void SettingManager::SetUpOrientation() {
@@ -87,6 +81,21 @@ void SettingManager::ValueChenge(store::SettingType type, int optionIndex) {
 
 void SettingManager::OpenSettingSelection(store::SettingType type) {
     settingSelection->SetInfo(type, store::SettingManager::GetKey(type));
+}
+
+void SettingManager::SoundChengeBGM() {
+    Mute::SetBgm(!Mute::Bgm());
+    soundBGM->SetIsOn(!Mute::Bgm());
+}
+
+void SettingManager::SoundChengeSE() {
+    Mute::SetSe(!Mute::Se());
+    soundSE->SetIsOn(!Mute::Se());
+}
+
+void SettingManager::Flip(const store::Saved<bool>& aid, scene::Toggle* toggle) {
+    aid.Set(!aid());
+    toggle->SetIsOn(aid());
 }
 
 void SettingManager::ChengeOrientationType(store::OrientationType type) {

@@ -4,6 +4,7 @@
 #include "services/SupportDialogs.h"
 #include "shell/settings/SettingNode.h"
 #include "shell/settings/SettingSelection.h"
+#include "store/saved/SaveData.h"
 #include "store/saved/SettingManager.h"
 
 namespace shell {
@@ -57,6 +58,16 @@ public:
     void OpenSettingSelection(store::SettingType type);
     SettingNode& NodeOf(store::SettingType type) const { return *nodeList_.at(static_cast<int>(type)); }
 
+    /// Each of these flips a saved flag and shows it.
+    void SoundChengeBGM();
+    void SoundChengeSE();
+    void ChengeNakiHaiStayKawa() { Flip(store::SaveData::NakiHaiStayKawa, nakiHaiStayKawaToggle); }
+    void ChengeDoraMark() { Flip(store::SaveData::DoraMark, doraMarkToggle); }
+    void ChengeTsumoGiriMark() { Flip(store::SaveData::TsumoGiriMark, tsumoGiriMarkToggle); }
+    void ChengeShantenDisplay() { Flip(store::SaveData::ShantenDisplay, shantenDisplayToggle); }
+    void ChengeSafePai() { Flip(store::SaveData::SafePai, safePaiToggle); }
+    void ChengeLocalNotification() { Flip(store::SaveData::LocalNotification, localNotificationToggle); }
+
     /// Stores the choice; the screen turns only with `UpdateOrientation`.
     void ChengeOrientationType(store::OrientationType type);
     void UpdateOrientation();
@@ -69,6 +80,7 @@ protected:
     void Update() override;
 
 private:
+    static void Flip(const store::Saved<bool>& aid, scene::Toggle* toggle);
     void Back();
     void NodeSetUp();
     void SetUpToggles();
