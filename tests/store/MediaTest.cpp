@@ -37,17 +37,25 @@ TEST_F(Sounds, SavedValuesApplyFromTheFirstSoundAndMutingKeepsTheVolume) {
     EXPECT_EQ(device.prefs.GetInt("SoundManager.Mute.BgmKey"), 1);
 }
 
-TEST(SoundClips, EachExistsAndLeavesHeadroom) {
+TEST(SoundClips, EachLeavesHeadroomAndMeetsSilenceOrItsOwnStartWithoutAClick) {
     constexpr int kHeaderBytes = 44;
     for (const char* name : Sound::kClipNames) {
         QFile file(QString(":/assets/sounds/%1.wav").arg(name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
         const QByteArray wave = file.readAll();
+        const auto sampleAt = [&](qsizetype byte) { return qFromLittleEndian<qint16>(wave.data() + byte); };
         int peak = 0;
-        for (qsizetype i = kHeaderBytes; i + 1 < wave.size(); i += 2)
-            peak = std::max(peak, std::abs(qFromLittleEndian<qint16>(wave.data() + i)));
+        for (qsizetype i = kHeaderBytes; i + 1 < wave.size(); i += 2) peak = std::max(peak, std::abs(sampleAt(i)));
         EXPECT_GT(peak, 3000) << name;
         EXPECT_LT(peak, 16384) << name;
+
+        const int last = sampleAt(wave.size() - 2);
+        if (name == Sound::ClipName(Sound::Name::bgm)) {
+            EXPECT_NEAR(sampleAt(kHeaderBytes), last, peak / 20);
+        } else {
+            EXPECT_NEAR(sampleAt(kHeaderBytes), 0, 2) << name;
+            EXPECT_NEAR(last, 0, 2) << name;
+        }
     }
 }
 
