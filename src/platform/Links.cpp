@@ -4,12 +4,15 @@
 
 namespace platform {
 
-void OpenWebLink(const QString& link) {
-    if (link.trimmed().isEmpty()) return;
+bool IsWebLink(const QString& link) {
     const QUrl url(link.trimmed());
     const QStringList schemes{"https", "http", "market", "itms-apps", "appstream"};
-    if (!url.isValid() || !schemes.contains(url.scheme())) return LogError("Not a web or store link: " + link);
-    ThisDevice().OpenUrl(url);
+    return url.isValid() && schemes.contains(url.scheme());
+}
+
+void OpenWebLink(const QString& link) {
+    if (IsWebLink(link)) return ThisDevice().OpenUrl(QUrl(link.trimmed()));
+    if (!link.trimmed().isEmpty()) LogError("Not a web or store link: " + link);
 }
 
 }  // namespace platform

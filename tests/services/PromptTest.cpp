@@ -11,6 +11,11 @@ namespace SaveData = store::SaveData;
 
 class Prompts : public ClientTest {
 protected:
+    Prompts() {
+        device.configuration.Set("Links/market", "market://details?id=test");
+        device.configuration.Set("Links/fullEdition", "market://details?id=full");
+    }
+
     TitlePrompts& VisitTitle(const std::vector<GeneralDto>& settings = {{}}) {
         fake.Answer("GetGeneralList", client::GeneralJson{.generalList = client::ToRows(settings)});
         runtime->Load(scene::SceneName::Title);
@@ -54,7 +59,6 @@ TEST_F(Prompts, ANoLeadsToFeedback) {
 }
 
 TEST_F(Prompts, TheTitleAsksEveryThirdVisitUntilItHasAnAnswer) {
-    device.configuration.Set("Links/market", "market://details?id=test");
     for (int visit = 1; visit <= 10; ++visit) {
         RateDialog& dialog = *VisitTitle().review->dialog;
         EXPECT_EQ(dialog.IsActive(), visit == 3 || visit == 6) << visit;
@@ -106,4 +110,25 @@ TEST_F(Prompts, TheInvitationCountsHandsAndHelpApart) {
     EXPECT_EQ(Invitations(Place::KyokuEnd, 3), "...");
     Remote().InductionActive = false;
     EXPECT_EQ(Invitations(Place::Help, 2), "..");
+}
+
+TEST_F(Prompts, NoButtonIsOfferedForALinkThatWouldNotOpen) {
+    for (const char* link : {"", "file:///etc/passwd"}) {
+        device.configuration.Set("Links/market", link);
+        device.configuration.Set("Links/fullEdition", link);
+        Relaunch();
+        SaveData::AppTitleRateCount.Set(5);
+        InductionMahjongDialog::InductionMahjongPlayCount.Set(10);
+        const TitlePrompts& title = VisitTitle({{.id = 1, .int1 = 1, .string1 = "99.0.0"}});
+        EXPECT_FALSE(title.review->dialog->IsActive());
+        EXPECT_FALSE(title.invitation->dialog->IsActive());
+        EXPECT_TRUE(title.update->dialogObject->IsActive());
+        EXPECT_FALSE(title.update->yesButtonText->IsActive());
+
+        auto& question = Mount<SecondRateDialog>();
+        question.DialogDebugButton();
+        question.yesButton->Click();
+        EXPECT_FALSE(question.rateDialog->IsActive());
+        EXPECT_TRUE(question.dialog3->IsActive());
+    }
 }

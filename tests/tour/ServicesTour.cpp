@@ -21,9 +21,15 @@ void Publish(FakeServer& fake, std::vector<GeneralDto> settings = {}) {
     fake.Answer("GetGeneralList", client::GeneralJson{.generalList = client::ToRows(settings)});
 }
 
+void LinkToTheStore() {
+    platform::Config().Set("Links/market", "https://store.test/this");
+    platform::Config().Set("Links/fullEdition", "https://store.test/full");
+}
+
 }  // namespace
 
 TEST_P(Tour, PromptsOfTheTitle) {
+    LinkToTheStore();
     FakeServer fake(device);
     Publish(fake, {{.id = 1,
                     .int1 = 1,
@@ -57,6 +63,7 @@ TEST_P(Tour, PromptsOfTheTitle) {
 }
 
 TEST_P(Tour, PromptOfAForcedUpdateAndTheExit) {
+    LinkToTheStore();
     FakeServer fake(device);
     Publish(fake, {{.id = 1, .int1 = 1, .int4 = 1, .string1 = "99.0.0", .string2 = "更新があります"},
                    {.id = 3, .int1 = 1, .string1 = "ほかの\\nアプリ", .string2 = "https://apps.test/"}});
@@ -72,15 +79,18 @@ TEST_P(Tour, PromptOfAForcedUpdateAndTheExit) {
 }
 
 TEST_P(Tour, PromptInTheHelp) {
+    LinkToTheStore();
     InductionMahjongDialog::InductionMahjongSceneCount.Set(9);
     Launch();
     Open(SceneName::Commentary);
     Shot("prompt-invitation");
-    Tap("閉じる");
+    PressBack();
     EXPECT_FALSE(IsShown("挑戦する"));
+    EXPECT_EQ(app->Runtime().ActiveScene(), SceneName::Commentary);
 }
 
 TEST_P(Tour, PromptsOfTheTable) {
+    LinkToTheStore();
     FakeServer fake(device);
     Publish(fake, {{.id = 5, .int1 = 2, .int2 = 100}, {.id = 12, .int1 = 1, .int2 = 1}});
     store::SaveData::AppRateCount.Set(2);

@@ -9,8 +9,9 @@ namespace app {
 class CommentaryScreen : public Screen {
     Q_OBJECT
     QML_ELEMENT
-    SCENE_CHILD(shell::CommentaryDialog, hub)
+    /// Comes first, to have the first look at the back key.
     SCENE_CHILD(services::InductionMahjongDialog, invitation, services::InductionMahjongDialog::Place::Help)
+    SCENE_CHILD(shell::CommentaryDialog, hub)
 };
 
 }  // namespace app

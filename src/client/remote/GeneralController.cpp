@@ -33,7 +33,7 @@ void ApplyLoginBonus(const GeneralDto& entry, RemoteSettings& settings) {
 void Apply(const GeneralDto& entry, RemoteSettings& settings) {
     switch (static_cast<GeneralId>(entry.id)) {
         case GeneralId::Update:
-            settings.update = {entry.string1, entry.string2, entry.int1, entry.int3, entry.int4, true};
+            settings.update.DataSet(entry.string1, entry.string2, entry.int1, entry.int3, entry.int4);
             break;
         case GeneralId::RateDialog:
             settings.RateDialogShowCount = entry.int1;

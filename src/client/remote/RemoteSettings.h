@@ -19,6 +19,10 @@ struct RateDialogTexts {
 
 /// What the server says about the version in the store.
 struct UpdateNotice {
+    void DataSet(const QString& version, const QString& message, int show, int lowerVersion, int force) {
+        *this = {version, message, show, lowerVersion, force, true};
+    }
+
     QString ServerAppVer = "1.0.0";
     QString ServerAppMessage = "更新があります";
     int ServerAppShow = 0;

@@ -2,6 +2,7 @@
 
 #include "client/remote/RemoteSettings.h"
 #include "platform/Links.h"
+#include "scene/Runtime.h"
 #include "services/analytics/GoogleAnalytics.h"
 #include "store/saved/SaveData.h"
 
@@ -32,7 +33,12 @@ void InductionMahjongDialog::OnEnable() {
     titleText->SetText(client::Remote().InductionTitle);
     messageText->SetText(client::Remote().InductionMessage);
     installButtonText->SetText(client::Remote().InductionInstall);
-    dialog->SetActive(CountAndJudge());
+    dialog->SetActive(CountAndJudge() && platform::IsWebLink(store::SaveData::MarketMahjongURL()));
+}
+
+/// The back key is used up, so that the screen underneath stays.
+void InductionMahjongDialog::Update() {
+    if (dialog->IsActive() && std::exchange(scene::Runtime::Current().input.back, false)) dialog->SetActive(false);
 }
 
 bool InductionMahjongDialog::CountAndJudge() const {

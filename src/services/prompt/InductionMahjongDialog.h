@@ -6,6 +6,7 @@
 namespace services {
 
 /// Invites the user to the full edition. Each time this object is switched on, it decides whether `dialog` is due.
+/// While the full edition has no store page, it only counts.
 class InductionMahjongDialog : public scene::Object {
     Q_OBJECT
     QML_ELEMENT
@@ -32,6 +33,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void Update() override;
 
 private:
     bool CountAndJudge() const;

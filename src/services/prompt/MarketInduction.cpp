@@ -32,6 +32,7 @@ void MarketInduction::Update() {
         scene::ApplicationExtensions::CompareVersion(notice.ServerAppVer, platform::ThisDevice().version) == 1;
     const bool due = !shown && notice.ServerAppShow == 1 && newer;
     titleSubText->SetText(notice.ServerAppMessage);
+    yesButtonText->SetActive(platform::IsWebLink(store::SaveData::MarketURL()));
     closeButton->SetActive(notice.ServerAppForce == 0);
     if (due) dialogObject->SetActive(shown = true);
     platform::Log(due ? "更新あり" : "更新なし");

@@ -4,7 +4,8 @@
 
 namespace services {
 
-/// Tells the user, once a run, that the store has a newer version. A forced update has no close button.
+/// Tells the user, once a run, that the store has a newer version. A forced update has no close button, and
+/// without a store page there is none that leads there.
 class MarketInduction : public scene::Object {
     Q_OBJECT
     QML_ELEMENT

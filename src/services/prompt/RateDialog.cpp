@@ -12,6 +12,14 @@ namespace services {
 using client::Remote;
 namespace SaveData = store::SaveData;
 
+namespace {
+
+bool HasStorePage() {
+    return platform::IsWebLink(SaveData::MarketURL());
+}
+
+}  // namespace
+
 RateDialog::RateDialog() {
     auto* rated = Add<GoogleAnalyticsEvent>("Click", "Review");
     rateButtonText->OnClick([this, rated] {
@@ -64,7 +72,7 @@ void TitleRateDialog::Update() {
     const int visits = SaveData::AppTitleRateCount() + 1;
     SaveData::AppTitleRateCount.Set(visits);
     platform::Prefs().Save();
-    dialog->SetActive(visits >= Remote().TitleRateDialogShowCount && SaveData::AppRateFlg() != 1);
+    dialog->SetActive(visits >= Remote().TitleRateDialogShowCount && SaveData::AppRateFlg() != 1 && HasStorePage());
 }
 
 SecondRateDialog::SecondRateDialog() {
@@ -95,7 +103,7 @@ bool SecondRateDialog::Initialize(int result) {
 
 void SecondRateDialog::DialogPositive1() {
     dialog1->SetActive(false);
-    rateDialog->SetActive(true);
+    (HasStorePage() ? rateDialog : dialog3)->SetActive(true);
 }
 
 void SecondRateDialog::Dialognegative1() {

@@ -6,7 +6,7 @@
 
 namespace services {
 
-/// Asks for a review in the store. This one follows a game.
+/// Asks for a review in the store, and so is never opened while the app has no page there. This one follows a game.
 class RateDialog : public scene::Object {
     Q_OBJECT
     QML_ELEMENT
@@ -55,7 +55,8 @@ private:
     bool opened = false;
 };
 
-/// Asks, once ever, whether the user enjoys the game. Yes leads to the review dialog, no to a form for feedback.
+/// Asks, once ever, whether the user enjoys the game. Yes leads to the review dialog, or without a store page to the
+/// thanks, and no to a form for feedback.
 class SecondRateDialog : public scene::Object {
     Q_OBJECT
     QML_ELEMENT

@@ -90,7 +90,7 @@ void TitleManager::Update() {
     playInfoText->SetText(store::SaveData::RestartHalfwayData().isEmpty()
                               ? "CPUと" + ChosenOption(SettingType::BattleType)
                               : "中断した対局があります");
-    marketButton->SetActive(!store::SaveData::MarketMahjongURL().isEmpty());
+    marketButton->SetActive(platform::IsWebLink(store::SaveData::MarketMahjongURL()));
     ShowGetsureiKaiTile();
     ShowDailyTile();
     if (client::Remote().ShowFlg && !std::exchange(generalChecked, true)) {
