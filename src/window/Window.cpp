@@ -1,5 +1,6 @@
 #include "window/Window.h"
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -21,6 +22,8 @@ void Window::PrepareProcess() {
 
 Window::Window(app::Application& application) : runtime_(application.Runtime()) {
     QQmlEngine::setObjectOwnership(&application, QQmlEngine::CppOwnership);
+    // The text face lacks ★ and the arrows, which would otherwise be borrowed from the brush face, far too small.
+    QFont::insertSubstitution("M PLUS 2", "DejaVu Sans");
     AddArtProviders(engine_);
     engine_.addImportPath("qrc:/qml");
     engine_.load(QUrl("qrc:/qml/Miruteo/MainWindow.qml"));
