@@ -16,7 +16,7 @@ endfunction()
 # A layer of src/, which may include what it links.
 function(miruteo_layer name)
     miruteo_sources(sources ${name})
-    add_library(${name} STATIC ${sources} "${PROJECT_BINARY_DIR}/pch-core.cpp")
+    add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(${name} PUBLIC ${ARGN})
     target_precompile_headers(${name} REUSE_FROM pch-core)
