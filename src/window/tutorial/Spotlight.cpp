@@ -110,7 +110,7 @@ void Spotlight::PlaceCard() {
         for (qreal y = room.top(); y + cardSize_.height() <= room.bottom(); y += kPlacingStep) {
             const QRectF card({x, y}, cardSize_);
             const qreal cost = 1000 * Covered(card, frames) + Covered(Grown(card, kClearance), frames) +
-                               Covered(card, spared) / 20 + std::abs(card.center().y() - focus) +
+                               Covered(card, spared) / 50 + std::abs(card.center().y() - focus) +
                                3 * std::abs(x - centred);
             if (cost >= best) continue;
             best = cost;
