@@ -17,14 +17,27 @@ AfterGame::AfterGame(game::Roles& roles, scene::Object& standings) {
     roles.events = this;
     roles.reporters.push_back(this);
 
-    calendarManager->SetParent(overStandings);
-    getsureiKaiStatisticsManager->SetParent(overStandings);
-    connect(&standings, &Object::activeChanged, this,
-            [this, &standings] { overStandings->SetActive(standings.IsActive()); });
+    for (Object* card : std::initializer_list<Object*>{
+             calendarManager, getsureiKaiStatisticsManager, resultErrorDialog, getRankPointDialog->root,
+             ticketVideoManager->ticketShowResultDialog, ticketVideoManager->failureDialog}) {
+        card->SetParent(overStandings);
+    }
+    connect(&standings, &Object::activeChanged, this, [this, &standings] { Follow(standings); });
     rewardsCloseButton->OnClick([this] {
         getRankPointDialog->root->SetActive(false);
         ticketVideoManager->ticketShowResultDialog->SetActive(false);
     });
+}
+
+void AfterGame::Follow(const scene::Object& standings) {
+    StopAllRoutines();
+    overStandings->SetActive(false);
+    if (standings.IsActive()) StartRoutine(ShowAfterReveal());
+}
+
+scene::Routine AfterGame::ShowAfterReveal() {
+    co_await scene::RealSeconds(kRevealSeconds);
+    overStandings->SetActive(true);
 }
 
 std::optional<int> AfterGame::GetsureiKaiEventId() const {
@@ -41,11 +54,13 @@ void AfterGame::SetGetsureiKaiRank(const game::EventResult& result) {
 }
 
 void AfterGame::GetsureiKaiSetRankCallback(const std::optional<client::OneKyokuRankJson>& json) {
+    resultErrorDialog->SetActive(!json);
     if (json && json->a_rank > 0 && json->m_rank > 0) getsureiKaiStatisticsManager->Open(*json);
 }
 
 void AfterGame::SetDailyRank(const game::EventResult& result) {
-    DailyManager::SetDailyRank(result, false);
+    DailyManager::SetDailyRank(result, false,
+                               WhileAlive(this, [this](bool accepted) { resultErrorDialog->SetActive(!accepted); }));
 }
 
 void AfterGame::GrantRewards(int userRank) {

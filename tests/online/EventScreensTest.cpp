@@ -1,4 +1,5 @@
 #include "online/daily/DailyManager.h"
+#include "online/ticket/TicketVideoManager.h"
 #include "online/tournament/GetsureiKaiManager.h"
 #include "round/table/MahjongManager.h"
 #include "store/records/RecordData.h"
@@ -79,6 +80,9 @@ TEST_F(EventScreens, TheHelpShowsOnceEvenWhenTheLoadFails) {
     EXPECT_TRUE(first.helpDialog->IsActive() && first.startLoadErrorDialog->IsActive());
     EXPECT_FALSE(first.loadingObje->IsActive() || first.playButton->Interactable());
     EXPECT_EQ(first.ticketProgress->Text(), "-/-");
+    TicketVideoManager::TicketJson() = client::TicketJson{.ticketPiece = 3, .needPiece = 10};
+    Step();
+    EXPECT_EQ(first.ticketProgress->Text(), "3/10") << "the title's answer came late";
     EXPECT_FALSE(Visit<GetsureiKaiManager>().helpDialog->IsActive());
     EXPECT_TRUE(Visit<DailyManager>().helpDialog->IsActive());
 }

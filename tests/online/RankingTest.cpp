@@ -102,6 +102,13 @@ TEST_F(Rankings, TheTournamentListsByPlaceOrByPoints) {
     Settle();
     EXPECT_THAT(fake.Sent("GetUserGetsureiKai").back().toStdString(), testing::ContainsRegex("userId=7&.*&platform=1"));
     EXPECT_FALSE(ranking.userProfileDialog->IsActive() || ranking.loadingObje->IsActive());
+    EXPECT_TRUE(ranking.profileLoadFailureDialog->IsActive());
+
+    fake.Answer<client::UserGetsureiKaiJson>("GetUserGetsureiKai");
+    RowOf(ranking, 0).profileButton->Click();
+    Settle();
+    EXPECT_TRUE(ranking.userProfileDialog->IsActive()) << "a missing record is an empty profile";
+    EXPECT_EQ(ranking.userProfileDialog->nodeList->At(0)->value->Text(), "0");
 }
 
 TEST_F(Rankings, WhatIsMissingShowsAsEmptyAndAFailureSaysSo) {

@@ -1,5 +1,6 @@
 #include "online/AfterGame.h"
 #include "online/calendar/CalenderMakerCore.h"
+#include "online/daily/DailyManager.h"
 #include "online/level/MstRankInfo.h"
 #include "online/ticket/LoginBonusManager.h"
 #include "round/table/MahjongManager.h"
@@ -24,6 +25,11 @@ protected:
         standings = &Mount<scene::Object>();
         standings->SetActive(false);
         return Mount<AfterGame>(roles, *standings);
+    }
+
+    void RevealStandings() {
+        standings->SetActive(true);
+        RunFor(AfterGame::kRevealSeconds + 0.1);
     }
 
     game::Roles roles;
@@ -78,7 +84,12 @@ TEST_F(Rewards, PiecesCountUpToATicket) {
     const scene::Label& progress = *tickets.ticketShowResultDialog->ticketProgressInfo;
 
     table.GrantRewards(2);
-    Settle();
+    RunFor(5);
+    EXPECT_EQ(GetsureiKaiTicket(), 1) << "it is booked at once";
+    EXPECT_EQ(UserRankPoint(), 8);
+    EXPECT_EQ(table.getRankPointDialog->rankText->Text(), "") << "and counted only when it can be seen";
+    RevealStandings();
+    EXPECT_EQ(table.getRankPointDialog->rankText->Text(), "Lv.1");
     EXPECT_EQ(tickets.getTicketPieceTexts->Text(), "チケットの欠片を3個獲得しました！");
     EXPECT_EQ(progress.Text(), "8/10");
     RunFor(0.7);
@@ -92,6 +103,31 @@ TEST_F(Rewards, PiecesCountUpToATicket) {
     EXPECT_EQ(tickets.getTicketPieceTexts->Text(), "チケットの欠片を23個獲得しました！");
     tickets.OpenGetTicketDialog({.ticketPiece = 4, .needPiece = 10});
     EXPECT_FALSE(tickets.getTicketPieceTexts->IsActive());
+}
+
+TEST_F(Rewards, ADailyPrizeIsNoPartOfTheNextGain) {
+    TicketVideoManager::TicketJson() = TicketJson{.ticketPiece = 8, .needPiece = 10};
+    DailyManager::DailyJsonData() = client::DailyJson{.rewardItemId = kPieceReward,
+                                                      .rewardItemVolume = 5,
+                                                      .rewardRank = 4,
+                                                      .ticketJson = {{.ticketPiece = 3, .ticket = 1}}};
+    DailyManager::RewardCheck();
+    auto& tickets = Mount<TicketVideoManager>();
+    tickets.OpenGetTicketDialog({.ticketPiece = 7, .needPiece = 10});
+    EXPECT_EQ(tickets.getTicketPieceTexts->Text(), "チケットの欠片を4個獲得しました！");
+}
+
+TEST_F(Rewards, AResultThatWasNotAcceptedSaysSo) {
+    for (const bool accepted : {false, true}) {
+        if (accepted) fake.Answer<client::OneKyokuRankJson>("SetGetsureiKaiRank");
+        if (accepted) fake.Answer("SetDailyRank");
+        for (const auto post : {&AfterGame::SetGetsureiKaiRank, &AfterGame::SetDailyRank}) {
+            AfterGame& table = Table();
+            (table.*post)({.rank = 1});
+            RevealStandings();
+            EXPECT_EQ(table.resultErrorDialog->IsLive(), !accepted);
+        }
+    }
 }
 
 TEST_F(Rewards, ALateTicketIsCreditedWithoutScreenOrTicketData) {
@@ -167,8 +203,9 @@ TEST_F(Rewards, EachKindOfGameStampsTheDayOnce) {
         initialize();
         AfterGame& table = Table();
         table.GameFinished({});
-        EXPECT_FALSE(table.calendarManager->IsLive()) << "it waits for the standings";
         standings->SetActive(true);
+        EXPECT_FALSE(table.calendarManager->IsLive()) << "the standings come first";
+        RevealStandings();
         // The 10th of April 2025 is in the twelfth cell.
         return table.calendarManager->IsLive() ? table.calendarManager->nodeList->At(11)->StampPosition() : 0;
     };

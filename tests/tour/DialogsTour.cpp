@@ -43,7 +43,7 @@ protected:
         Replay(script);
         Finish();
     }
-    /// Also puts away the rewards and the calendar, which lie over them at first.
+    /// Also puts away the rewards and the calendar, which would come over them.
     void OpenStandings() {
         Tap("最終結果へ");
         RunFor(0.5);

@@ -62,7 +62,7 @@ protected:
         EXPECT_FALSE(error->IsActive());
     }
 
-    /// Skips to the last hand of the game that has just begun, wins it and goes on to the standings.
+    /// Skips to the last hand of the game that has just begun, wins it and goes on to the cards over the standings.
     void WinTheGame() {
         ASSERT_EQ(ActiveScene(), SceneName::Game);
         game::GameState& state = game::MahjongManager::State();
@@ -89,6 +89,8 @@ protected:
             RunFor(2);
             Tap(end.nextButton);
         }
+        Shot("standings-before-cards", 1.2);
+        Await([&] { return AtTable().overStandings->IsActive(); });
     }
 };
 
@@ -124,6 +126,7 @@ TEST_P(OnlineTour, TheTournamentsRankings) {
     Ask("総合得点");
     Ask("規定数5回以上");
     Shot("ranking-qualified");
+    ExpectError("雀のお宿", ranking.profileLoadFailureDialog, "profile-error");
     Ask("雀のお宿");
     EXPECT_TRUE(IsShown("199500点"));
     Shot("profile");
@@ -216,6 +219,17 @@ TEST_P(OnlineTour, TheDailyHandAndItsPrize) {
     Visit(SceneName::Ikkyokusen);
     EXPECT_FALSE(IsShown("受け取る"));
     EXPECT_EQ(GetsureiKaiTicket(), 1 + 2) << "the login bonus, and the first prize once";
+}
+
+TEST_P(OnlineTour, AResultThatCannotBeSent) {
+    device.prefs.SetInt("HelpFlag", 1);
+    Visit(SceneName::GetsureiKai);
+    Ask(Find<GetsureiKaiManager>().playButton);
+    device.virtualHttp->online = false;
+    WinTheGame();
+    Shot("result-error");
+    Ask(AtTable().resultErrorDialog->closeButton);
+    EXPECT_TRUE(IsShown(AtTable().calendarManager->closeButton));
 }
 
 TEST_P(OnlineTour, PiecesAndALevelAfterANormalGame) {

@@ -113,7 +113,7 @@ TEST_P(Tour, PromptsOfTheTable) {
     EXPECT_EQ(IsShown("広告枠（見本）"), app->Portrait()) << "in landscape the banner comes only with a win";
     Tap("閉じる");
     Tap("最終結果へ");
-    RunFor(1);
+    RunFor(online::AfterGame::kRevealSeconds + 1);
     auto& afterGame = Find<online::AfterGame>();
     EXPECT_FALSE(IsShown("いいえ")) << "the rewards come first";
     Tap(afterGame.rewardsCloseButton);

@@ -1,6 +1,7 @@
 #include "online/daily/DailyManager.h"
 
 #include "online/event/EventCounters.h"
+#include "online/ticket/TicketVideoManager.h"
 #include "online/ticket/Tickets.h"
 #include "round/table/MahjongManager.h"
 
@@ -72,9 +73,10 @@ DailyManager::Reward DailyManager::RewardCheck() {
     if (std::exchange(event->rewardRecieved, true)) return Reward::None;
 
     if (event->rewardItemId == kTicketReward) AddTickets(event->rewardItemVolume);
-    if (event->rewardItemId != kPieceReward || !event->ticketJson || event->ticketJson->ticket <= 0) {
-        return Reward::Prize;
-    }
+    if (event->rewardItemId != kPieceReward || !event->ticketJson) return Reward::Prize;
+
+    TicketVideoManager::SetHeldPieces(event->ticketJson->ticketPiece);
+    if (event->ticketJson->ticket <= 0) return Reward::Prize;
     AddTickets(event->ticketJson->ticket);
     return Reward::PrizeAndTicket;
 }

@@ -72,11 +72,11 @@ QString DailyRankingManager::GetPointText(const RankingDto& row, bool contaionHa
 }
 
 void DailyRankingManager::UserProfileCall(PlayerId player) {
-    DailyManager::GetUserProfile(player, WhileAlive(this, [this](const auto& reply) {
-                                     const bool found = reply && reply->userDaily;
-                                     if (found) userProfileDialog->SetInfo(*reply->userDaily);
-                                     ShowProfile(found);
-                                 }));
+    const auto show = [this](const auto& reply) {
+        if (reply) userProfileDialog->SetInfo(reply->userDaily.value_or(client::TblUserDailyDto{}));
+        ShowProfile(reply.has_value());
+    };
+    DailyManager::GetUserProfile(player, WhileAlive(this, show));
 }
 
 }  // namespace online

@@ -25,6 +25,7 @@ void GetRankPointDialog::StartCount(int from, int to) {
 }
 
 scene::Routine GetRankPointDialog::Count(int from, int to) {
+    co_await scene::Until([this] { return root->IsLive(); });
     const bool rising = from < to;
     subPointText->SetActive(true);
     subPointText->SetColor(rising ? upColor : downColor);

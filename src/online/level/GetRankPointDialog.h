@@ -5,7 +5,7 @@
 
 namespace online {
 
-/// Books the level points of a normal game and counts from the old total to the new.
+/// Books the level points of a normal game and counts from the old total to the new, once `root` can be seen.
 class GetRankPointDialog : public scene::Object {
     Q_OBJECT
     QML_ELEMENT

@@ -48,6 +48,7 @@ void RankingDialog::OpenProfile(const RankingRow& row) {
 void RankingDialog::ShowProfile(bool filled) {
     loadingObje->SetActive(false);
     userProfileDialog->SetActive(filled);
+    profileLoadFailureDialog->SetActive(!filled);
 }
 
 void RankingDialog::RankingScrollDelete() {
@@ -58,7 +59,7 @@ void RankingDialog::RankingScrollDelete() {
 
 bool RankingDialog::Back() {
     return loadingObje->IsActive() || nameChange->Back() ||
-           CloseFirst({rankingLoadFailureDialog, userProfileDialog, this});
+           CloseFirst({profileLoadFailureDialog, rankingLoadFailureDialog, userProfileDialog, this});
 }
 
 void RankingDialog::ShowRanking(Entries entries, const RankingRow::Entry& own, bool& nameRecommendFlag) {

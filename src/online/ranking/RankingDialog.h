@@ -17,6 +17,7 @@ class RankingDialog : public scene::Dialog {
     SCENE_CHILD(online::NameChangeDialog, nameChange)
     SCENE_HIDDEN(online::UserProfileDialog, userProfileDialog)
     SCENE_HIDDEN(scene::Dialog, rankingLoadFailureDialog)
+    SCENE_HIDDEN(scene::Dialog, profileLoadFailureDialog)
     SCENE_HIDDEN(scene::Object, loadingObje)
 
 public:
@@ -34,7 +35,8 @@ protected:
 
     RankingDialog();
 
-    /// Asks for a profile. The answer is to go to `ShowProfile`, with true once the dialog has been filled.
+    /// Asks for a profile. The answer is to go to `ShowProfile`, with true once the dialog has been filled
+    /// and with false after a failure.
     virtual void UserProfileCall(PlayerId player) = 0;
     void ShowProfile(bool filled);
 

@@ -17,6 +17,7 @@ void TicketShowDialog::SetUp(int needPiece) {
 scene::Routine TicketShowDialog::IncreaceEffect(int needCount, int before, qint64 after, Action finish) {
     constexpr double kPause = 0.7;
     ShowProgress(before, needCount);
+    co_await scene::Until([this] { return IsLive(); });
     co_await scene::RealSeconds(kPause);
     ShowProgress(after, needCount);
     co_await scene::RealSeconds(kPause);

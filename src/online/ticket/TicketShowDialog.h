@@ -19,7 +19,7 @@ public:
     /// `activeAction` runs whenever the dialog opens.
     void SetUp(const client::TicketJson& ticketJson, Action activeAction = {});
     void SetUp(int needPiece);
-    /// Shows the pieces before, and a moment later the pieces after.
+    /// Shows the pieces before, and a moment after the dialog has come into view the pieces after.
     scene::Routine IncreaceEffect(int needCount, int before, qint64 after, Action finish);
 
 protected:

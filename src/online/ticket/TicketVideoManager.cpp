@@ -64,6 +64,11 @@ std::optional<client::TicketJson>& TicketVideoManager::TicketJson() {
     return State().ticketJson;
 }
 
+void TicketVideoManager::SetHeldPieces(int pieces) {
+    State().pieces = pieces;
+    if (TicketJson()) TicketJson()->ticketPiece = pieces;
+}
+
 bool TicketVideoManager::FirstView() {
     return FirstViewSave() == 0;
 }

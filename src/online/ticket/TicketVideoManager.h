@@ -35,6 +35,8 @@ public:
 
     /// The last ticket data from the server. Without it a game earns neither pieces nor level points.
     static std::optional<client::TicketJson>& TicketJson();
+    /// Notes the pieces that a daily prize has left, since the next gain is counted from them.
+    static void SetHeldPieces(int pieces);
     static bool FirstView();
     static void SetFirstView(bool firstView);
 

@@ -70,8 +70,6 @@ void GetsureiKaiManager::GetUserProfile(PlayerId player, client::Callback<client
 }
 
 void GetsureiKaiManager::Start() {
-    const auto& tickets = TicketVideoManager::TicketJson();
-    ticketProgress->SetText(tickets ? QString("%1/%2").arg(tickets->ticketPiece).arg(tickets->needPiece) : "-/-");
     loadingObje->SetActive(true);
     GetGetsureiKai(WhileAlive(this, [this](bool running) { OnLoaded(running); }));
 }
@@ -90,6 +88,9 @@ void GetsureiKaiManager::OnLoaded(bool running) {
 
 void GetsureiKaiManager::Update() {
     EventScreen::Update();
+    // The screen before may have been left while it was still loading these.
+    const auto& tickets = TicketVideoManager::TicketJson();
+    ticketProgress->SetText(tickets ? QString("%1/%2").arg(tickets->ticketPiece).arg(tickets->needPiece) : "-/-");
     getsureiKai_ticketCountText->SetText(QString::number(GetsureiKaiTicket()));
     const auto& event = GetsureiKaiJsonData();
     if (!event) return;

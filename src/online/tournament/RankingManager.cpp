@@ -112,11 +112,13 @@ void RankingManager::Update() {
 }
 
 void RankingManager::UserProfileCall(PlayerId player) {
-    GetsureiKaiManager::GetUserProfile(player, WhileAlive(this, [this](const auto& reply) {
-                                           const bool found = reply && reply->userGetsureiKai;
-                                           if (found) userProfileDialog->SetInfo(*reply->userGetsureiKai);
-                                           ShowProfile(found);
-                                       }));
+    const auto show = [this](const auto& reply) {
+        if (reply)
+            userProfileDialog->SetInfo(
+                reply->userGetsureiKai.value_or(client::UserGetsureiKaiJson::TblUserGetsureiKaiDto{}));
+        ShowProfile(reply.has_value());
+    };
+    GetsureiKaiManager::GetUserProfile(player, WhileAlive(this, show));
 }
 
 }  // namespace online

@@ -130,6 +130,11 @@ Item {
         title: "通信エラー"
         message: "ランキングを取得できませんでした。\n通信環境をご確認のうえ、\nもう一度お試しください。"
     }
+    NoticeCard {
+        dialog: root.ranking.profileLoadFailureDialog
+        title: "通信エラー"
+        message: "プロフィールを取得できませんでした。\n通信環境をご確認のうえ、\nもう一度お試しください。"
+    }
     NameChangeCard { flow: root.ranking.nameChange }
     BusyOverlay { model: root.ranking.loadingObje }
 }

@@ -33,6 +33,7 @@ Item {
     NewTicketCard { tickets: root.video.getTicketDialog }
     NoticeCard {
         dialog: root.video.failureDialog
+        visible: dialog.live
         title: "通信エラー"
         message: "チケットの欠片を受け取れませんでした。\n通信環境をご確認ください。"
     }
