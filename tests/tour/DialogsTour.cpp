@@ -49,6 +49,7 @@ protected:
         RunFor(0.5);
         Find<online::AfterGame>().rewardsCloseButton->Click();
         Find<online::AfterGame>().calendarManager->SetActive(false);
+        Find<online::AfterGame>().resultErrorDialog->SetActive(false);  // a staged event game has no entry
     }
 };
 

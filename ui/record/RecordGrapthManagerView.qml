@@ -138,7 +138,7 @@ Item {
 
         BodyText {
             Layout.fillWidth: true
-            text: "対局の種類ごとに、直近10戦の結果を表示します。右にあるほど新しい対局です。"
+            text: "対局の種類ごとに、直近10戦の結果を表示します。\n右にあるほど新しい対局です。"
         }
         ListRow {
             Layout.fillWidth: true

@@ -108,7 +108,7 @@ DialogCard {
             }
             BodyText {
                 Layout.fillWidth: true
-                text: "3種類すべてを最後まで打った日には、星がつきます。"
+                text: "3種類すべて打ち終えた日には、" + (App.portrait ? "" : "\n") + "星がつきます。"
                 size: Theme.fontSmall
                 quiet: true
             }

@@ -58,8 +58,7 @@ Rectangle {
                     running: stamp.visible && root.node.stampPosition === stamp.index + 1
                     alwaysRunToEnd: true
 
-                    PropertyAction { target: stamp; property: "opacity"; value: 0 }
-                    PauseAnimation { duration: 2 * Theme.normal }
+                    NumberAnimation { target: stamp; property: "opacity"; from: 0; to: 0; duration: 2 * Theme.normal }
                     ParallelAnimation {
                         NumberAnimation { target: stamp; property: "opacity"; to: 1; duration: Theme.normal }
                         NumberAnimation { target: stamp; property: "scale"; from: 5; to: 1; duration: Theme.slow; easing.type: Easing.OutBounce }
