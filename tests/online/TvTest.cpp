@@ -125,11 +125,11 @@ TEST_F(Tv, WhatCannotBePlayedIsLeftOutAndTheRestIsShown) {
     Serve({Entry(1), std::nullopt, Entry(2, [](auto& dto) { dto.data = "rubbish"; }), Entry(3, shortWall),
            Entry(1, [](auto& twin) { twin.id = 4; }), Entry(5, version("one")), Entry(6, version("")),
            Entry(7, version("99.0")), Entry(8)});
+    device.configuration.Set("Links/market", "market://details?id=test");
     Open();
     EXPECT_THAT(Ids(), ElementsAre(1, 6, 8));
 
     EXPECT_TRUE(tv->versionWaringDialog->IsActive());
-    device.configuration.Set("Links/market", "market://details?id=test");
     tv->marketButton->Click();
     EXPECT_THAT(device.virtualDevice->opened, ElementsAre(QUrl("market://details?id=test")));
     Open();

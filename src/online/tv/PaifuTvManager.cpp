@@ -58,6 +58,7 @@ PaifuTvManager::PaifuTvManager(bool commentaryMode) : commentaryMode(commentaryM
     tabButtons->OnChoose([this](int tab) { TabChenge(static_cast<TvTabType>(tab)); });
     moreTvNode->OnClick([this] { TvMoreView(); });
     marketButton->OnClick([this] { OpenMarket(); });
+    marketButton->SetActive(platform::IsWebLink(store::SaveData::MarketURL()));
     decisionButton->OnClick([this] { DecisionNode(); });
 }
 
