@@ -162,17 +162,17 @@ public:
     // ---- Going on and leaving (Exits.cpp)
 
     /// The next hand, and a new normal game.
-    Q_INVOKABLE void Retry();
-    Q_INVOKABLE void IniRetry();
-    Q_INVOKABLE void Title();
-    Q_INVOKABLE void Record();
-    Q_INVOKABLE void Setting();
-    Q_INVOKABLE void Tv();
-    Q_INVOKABLE void GetsureiKaiReturn();
-    Q_INVOKABLE void ForceGetsureiKaiReturn();
-    Q_INVOKABLE void DailyReturn();
-    Q_INVOKABLE void Commentary();
-    Q_INVOKABLE void CommentaryTv();
+    void Retry();
+    void IniRetry();
+    void Title();
+    void Record();
+    void Setting();
+    void Tv();
+    void GetsureiKaiReturn();
+    void ForceGetsureiKaiReturn();
+    void DailyReturn();
+    void Commentary();
+    void CommentaryTv();
 
     /// Keeps this table's games from counting towards the review prompt.
     bool rateFlg = false;

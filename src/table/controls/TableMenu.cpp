@@ -23,7 +23,7 @@ TableMenu::TableMenu(MahjongManager& table) : table_(table) {
     closeButton->OnClick([this] { card->SetActive(false); });
     stayButton->OnClick([this] { question->SetActive(false); });
     leaveButton->OnClick([this] {
-        if (question->IsActive()) (table_.*chosen_)();
+        if (question->IsActive()) chosen_(table_);
     });
 }
 
@@ -35,7 +35,7 @@ void TableMenu::AddExit(const char* caption, const char* glyph, Exit exit) {
 }
 
 void TableMenu::Ask(Exit exit) {
-    if (table_.shukyoku) return (table_.*exit)();
+    if (table_.shukyoku) return exit(table_);
     const bool entered = MahjongManager::State().GetsureiKaiMode || MahjongManager::State().DailyGameMode;
     chosen_ = exit;
     question->SetText(QString("対局を途中でやめますか？\n") +

@@ -35,13 +35,13 @@ protected:
     void Update() override;
 
 private:
-    using Exit = void (game::MahjongManager::*)();
+    using Exit = std::function<void(game::MahjongManager&)>;
 
     void AddExit(const char* caption, const char* glyph, Exit exit);
     void Ask(Exit exit);
 
     game::MahjongManager& table_;
-    Exit chosen_ = nullptr;
+    Exit chosen_;
 };
 
 }  // namespace table
