@@ -27,8 +27,10 @@ void AppMonkey::Live(int steps) {
         Check();
         // Now and then two taps fall between the same two frames. Most frames are long, to get on with the game.
         if (dice_.OneIn(10)) continue;
-        if (!dice_.OneIn(4)) device.virtualClock->Advance(dice_.Between(0, 0.3));
-        Step();
+        for (int frames = mood_ == Mood::Playing ? 1 + dice_.Below(6) : 1; frames > 0; --frames) {
+            if (!dice_.OneIn(4)) device.virtualClock->Advance(dice_.Between(0, 0.3));
+            Step();
+        }
     }
 }
 

@@ -8,7 +8,7 @@ namespace {
 using game::MahjongManager;
 using testing::AssertionFailure;
 
-constexpr int kPatienceSteps = 2000;
+constexpr int kPatienceSteps = 1500;
 constexpr int kPatienceFrames = 300;
 
 const scene::Object* FindSpinner(const scene::Object& object) {
@@ -33,7 +33,7 @@ void AppMonkey::Check() {
     app::GameScreen* screen = TableScreen();
     // A developer's buttons hand out tickets and tiles at will.
     if (!developer_) Expect(ledger_.Audit(screen ? screen->mahjongManager : nullptr));
-    if (screen) CheckTableOf(*screen);
+    if (screen && screen->IsRunning()) CheckTableOf(*screen);
     if (mood_ == Mood::Leaving && stepsOnScreen_ > kPatienceSteps) Expect(AssertionFailure() << "there is no way out");
 }
 

@@ -24,9 +24,11 @@ constexpr Taste kTastes[] = {
     // The ways into a game.
     {"resumeButton", 60, 0}, {"Tile/open", 30, 0}, {"manager/playButton", 30, 0},
     // The ways out of one.
-    {"/menu/", 10, 0}, {"leaveButton", 3, 0}, {"skipButton", 10, 0}, {"/debug", 10, 0},
+    {"/menu/", 10, 0}, {"leaveButton", 5, 0}, {"skipButton", 10, 0}, {"/debug", 10, 0},
     // The ways on in one.
     {"nextButton", 10, 60}, {"playerNakiButtons", 10, 60},
+    // There are many of these, and on the way to a screen's depths its back button comes too soon.
+    {".OnPointer", 2, 2}, {".PlaceOver", 1, 1}, {"backButton", 3, 3},
 };
 
 bool HasSuspendedGame() {
@@ -42,9 +44,9 @@ void AppMonkey::ChooseMood() {
         ++reach_["visits to " + NameOf(screen_)];
         stepsOnScreen_ = 0;
         const bool isShort = MahjongManager::IsReplay() || MahjongManager::State().DailyGameMode;
-        const bool hasTime = stepsAtTable_ < step_ * 0.6 && (MahjongManager::State().GetsureiKaiMode || dice_.OneIn(3));
+        const bool hasTime = stepsAtTable_ < step_ * 0.6 && (MahjongManager::State().GetsureiKaiMode || dice_.OneIn(4));
         const bool resumes = mood_ == Mood::Playing && MahjongManager::State().RestartHalfwayMode;
-        if (atTable) mood_ = resumes || hasTime || (isShort && dice_.OneIn(2)) ? Mood::Playing : Mood::Curious;
+        if (atTable) mood_ = resumes || hasTime || (isShort && dice_.OneIn(4)) ? Mood::Playing : Mood::Curious;
         // A player whose app was closed is still one on the title, as long as the game waits.
         if (!atTable && (mood_ != Mood::Playing || !HasSuspendedGame())) mood_ = Mood::Curious;
     }
@@ -73,6 +75,12 @@ void AppMonkey::Act() {
 }
 
 void AppMonkey::Play(table::Player& user) {
+    using enum rules::NakiType;
+    for (const rules::NakiType answer : {TsumoAgari, Ron, Reach, NakiPass}) {
+        if (!user.nakiButton->Of(answer).TakesInput()) continue;
+        Note("answers an offer");
+        return user.nakiButton->Of(answer).Click();
+    }
     if (!user.AskedToDiscard()) return;
     // A tutorial takes only the tile that it has in mind.
     tiles::Hai2D* tile = MahjongManager::State().TutorialMode ? dice_.Pick(user.ShownTiles()) : SoundDiscard(user);

@@ -25,10 +25,10 @@ void Distort(msgpack::object& value, msgpack::zone& zone, Dice& dice, int rarity
     } else if (dice.OneIn(rarity)) {
         switch (value.type) {
             case POSITIVE_INTEGER:
-            case NEGATIVE_INTEGER: value = dice.OddInt(); break;
+            case NEGATIVE_INTEGER: value = msgpack::object(dice.OddInt()); break;
             case FLOAT32:
-            case FLOAT64: value = dice.OddReal(); break;
-            case BOOLEAN: value = !value.via.boolean; break;
+            case FLOAT64: value = msgpack::object(dice.OddReal()); break;
+            case BOOLEAN: value = msgpack::object(!value.via.boolean); break;
             case STR: value = {dice.Mangle(QString::fromStdString(value.as<std::string>())).toStdString(), zone}; break;
             default: break;
         }

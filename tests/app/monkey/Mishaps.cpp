@@ -34,7 +34,7 @@ void AppMonkey::MeetMishap() {
         {"changes of weather", 100, &AppMonkey::ChangeWeather},
         {"pauses", 300, &AppMonkey::Pause},
         {"leaps in time", 500, &AppMonkey::LetTimePass},
-        {"quits", 400, &AppMonkey::CloseApp},
+        {"quits", 600, &AppMonkey::CloseApp},
         {"kills", 1500, &AppMonkey::KillApp},
     };
     if (std::exchange(device.virtualDevice->quitAsked, false)) CloseApp();
@@ -42,7 +42,7 @@ void AppMonkey::MeetMishap() {
     const bool delicate = TableScreen() && TableScreen()->mahjongManager->IsEnding();
     for (const auto& [name, rarity, befall] : kMishaps) {
         const bool spared = mood_ == Mood::Playing && befall == &AppMonkey::KillApp && !dice_.OneIn(5);
-        if (spared || !dice_.OneIn(delicate ? rarity / 4 : rarity)) continue;
+        if (spared || !dice_.OneIn(delicate ? rarity / 3 : rarity)) continue;
         Note(name);
         ++reach_[name];
         (this->*befall)();
@@ -63,7 +63,7 @@ void AppMonkey::Pause() {
     app->Runtime().SetPaused(true);
     Check();
     if (dice_.OneIn(3)) LetTimePass();
-    dice_.OneIn(4) ? KillApp() : app->Runtime().SetPaused(false);
+    dice_.OneIn(6) ? KillApp() : app->Runtime().SetPaused(false);
 }
 
 void AppMonkey::LetTimePass() {
