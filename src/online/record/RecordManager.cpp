@@ -47,7 +47,9 @@ void AddTotals(RecordPage& page, const QString& title, const QStringList& texts)
 void AddTournaments(RecordPage& page, int first, int count) {
     constexpr int kFirstId = RecordData::ServerSaveGetsureiKaiEventEventID;
     page.SetColumns(UserProfileDialog::ProfileContentStrings.mid(first, count));
-    for (int id = kFirstId; id <= RecordData::GetGetsureiKaiEventIDMax(); ++id) {
+    // The highest id comes from a server or a saved file, and may be any number. This is fifty years' worth.
+    const int lastId = std::min(RecordData::GetGetsureiKaiEventIDMax(), 600);
+    for (int id = kFirstId; id <= lastId; ++id) {
         const auto counter = [id](EventRecordType type) { return RecordData::GetGetsureiKaiData(type, id); };
         page.events->Add()->SetUp(id, QString("第%1回").arg(id - kFirstId + 1),
                                   counter(EventRecordType::kyoku) > 0 ? activeColor : notActiveColor,
@@ -127,6 +129,7 @@ void RecordManager::OpenDeleteDialog() {
 void RecordManager::AllSaveDataDelete() {
     constexpr std::array<void (*)(), TabCount> kDelete{
         RecordData::DeleteAllValue, RecordData::DeleteAllGetsureiKaiValue, RecordData::DeleteAllDailyValue};
+    const RecordData::Batch batch;
     kDelete[tab_]();
     scene::SceneChange::FadeIn(scene::SceneName::Record);
 }

@@ -61,6 +61,12 @@ TEST_F(RecordManagerTest, TheDealInRowsIncludeTheHigherClasses) {
     EXPECT_EQ(figures["放銃11600以上率"], "0.50%");
 }
 
+TEST_F(RecordManagerTest, AnAbsurdTournamentIdDoesNotFreezeTheScreen) {
+    RecordData::UpdateGetsureiKaiEventIDMax(INT_MAX);
+    Open();
+    EXPECT_LT(Pager(1).content->At(1)->events->Count(), 1000);
+}
+
 TEST_F(RecordManagerTest, EachTournamentHasARowAndDeletingThemSparesTheRest) {
     RecordData::SetKey(RecordType::kyokuCount, 7);
     RecordData::SetDailyData(EventRecordType::kyoku, 1, 3);
