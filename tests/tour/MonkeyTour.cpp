@@ -94,7 +94,8 @@ private:
 
 TEST_P(WindowMonkey, RaisesNoWarningAndFindsItsWayBack) {
     using enum SceneName;
-    constexpr SceneName kStarts[] = {Title, Game, Setting, Record, RecordGrapth, TV, Commentary, GetsureiKai, Ikkyokusen};
+    constexpr SceneName kStarts[] = {Title, Game,       Setting,     Record,    RecordGrapth,
+                                     TV,    Commentary, GetsureiKai, Ikkyokusen};
     constexpr int kPatienceSteps = 1000;
     const int steps = NumberFromEnvironment("MONKEY_STEPS", 180);
     const int stepsPerStart = std::max<int>(1, steps / std::size(kStarts));
@@ -102,7 +103,12 @@ TEST_P(WindowMonkey, RaisesNoWarningAndFindsItsWayBack) {
     Launch();
 
     for (int step = 0; step < steps || ActiveScene() != Title; ++step) {
-        SCOPED_TRACE(QString("MONKEY_SEED=%1 MONKEY_STEPS=%2, step %3 on %4").arg(seed_).arg(steps).arg(step).arg(NameOf(ActiveScene())).toStdString());
+        SCOPED_TRACE(QString("MONKEY_SEED=%1 MONKEY_STEPS=%2, step %3 on %4")
+                         .arg(seed_)
+                         .arg(steps)
+                         .arg(step)
+                         .arg(NameOf(ActiveScene()))
+                         .toStdString());
         if (step < steps && step % stepsPerStart == 0) {
             game::MahjongManager::Initialize();
             game::ReproductionManager::SetMode(game::ReproductionManageType::Record);

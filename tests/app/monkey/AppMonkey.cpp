@@ -68,6 +68,7 @@ TEST(Abuse, BreaksNothingAndLosesNothing) {
         left -= steps;
     }
     const auto isMove = [](const auto& entry) { return entry.first.contains('.'); };
-    if (!qEnvironmentVariableIsSet("MONKEY_TRACE")) reach["different moves"] = static_cast<int>(std::erase_if(reach, isMove));
+    if (!qEnvironmentVariableIsSet("MONKEY_TRACE"))
+        reach["different moves"] = static_cast<int>(std::erase_if(reach, isMove));
     for (const auto& [what, count] : reach) std::cout << std::setw(8) << count << ' ' << what.toStdString() << '\n';
 }

@@ -61,7 +61,8 @@ void AppMonkey::CheckTableOf(app::GameScreen& screen) {
     if (developer_ || !HasJustDrawn(table)) return;
     // A record, which may have been tampered with, brings its own points.
     const bool ownPoints = damaging_ || MahjongManager::IsReplay();
-    if (!watch_.pointTotal) watch_.pointTotal = ownPoints ? PointTotal(table) : 4 * MahjongManager::State().DefaultPlayerPoint;
+    if (!watch_.pointTotal)
+        watch_.pointTotal = ownPoints ? PointTotal(table) : 4 * MahjongManager::State().DefaultPlayerPoint;
     Expect(CheckTable(table, *watch_.pointTotal));
 }
 

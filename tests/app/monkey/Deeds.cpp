@@ -18,18 +18,23 @@ struct Taste {
     int curious;
     int playing;
 };
+// clang-format off
 constexpr Taste kTastes[] = {
     // These end the run or throw something away, and are live even while their dialogs are shut.
     {"quitButton", 1, 0}, {"exitDialog", 2, 0}, {"deleteButton", 2, 0}, {"discardButton", 4, 0},
     // The ways into a game.
     {"resumeButton", 60, 0}, {"Tile/open", 30, 0}, {"manager/playButton", 30, 0},
     // The ways out of one.
-    {"/menu/", 10, 0}, {"leaveButton", 5, 0}, {"skipButton", 10, 0}, {"/debug", 10, 0},
+    {"/menu/", 10, 0}, {"leaveButton", 5, 0}, {"skipButton", 10, 0}, {"nextTutorialButton", 3, 0},
+    {"tutorialManager/playButton", 2, 0}, {"titleButton", 3, 0}, {"listButton", 3, 0},
+    // These write large files, by the real clock.
+    {"generators/", 0, 0},
     // The ways on in one.
     {"nextButton", 10, 60}, {"playerNakiButtons", 10, 60},
     // There are many of these, and on the way to a screen's depths its back button comes too soon.
     {".OnPointer", 2, 2}, {".PlaceOver", 1, 1}, {"backButton", 3, 3},
 };
+// clang-format on
 
 bool HasSuspendedGame() {
     return !store::SaveData::RestartHalfwayData().isEmpty();
@@ -50,7 +55,8 @@ void AppMonkey::ChooseMood() {
         // A player whose app was closed is still one on the title, as long as the game waits.
         if (!atTable && (mood_ != Mood::Playing || !HasSuspendedGame())) mood_ = Mood::Curious;
     }
-    if (mood_ == Mood::Playing && (atTable ? TableScreen()->mahjongManager->shukyoku && dice_.OneIn(20) : !HasSuspendedGame())) {
+    if (mood_ == Mood::Playing &&
+        (atTable ? TableScreen()->mahjongManager->shukyoku && dice_.OneIn(20) : !HasSuspendedGame())) {
         mood_ = Mood::Curious;
         stepsOnScreen_ = 0;
     }

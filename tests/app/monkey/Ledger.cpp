@@ -15,22 +15,22 @@ using game::MahjongManager;
 using store::RecordData::GetKey;
 using enum store::RecordType;
 
-/// Above this a number has been damaged, and may be stuck at its limit.
+/// Above this a number has been damaged, and may be stuck at its limit. Counters are read without a sign.
 constexpr qint64 kPlausible = 100'000;
 
 /// Something that goes up by one with each live hand, or with each that ends a game.
 struct Counter {
     const char* name;
-    bool MahjongManager::* due;
+    bool MahjongManager::*due;
     qint64 (*read)();
 };
 
 constexpr Counter kCounters[] = {
-    {"hands", &MahjongManager::kyokuEnd, [] { return qint64{GetKey(kyokuCount)}; }},
+    {"hands", &MahjongManager::kyokuEnd, [] { return qint64{quint32(GetKey(kyokuCount))}; }},
     {"places", &MahjongManager::shukyoku,
      [] {
          qint64 sum = 0;
-         for (int place = 0; place < 4; ++place) sum += std::abs(qint64{store::RecordData::GetKeyOption(userRank1Count, place)});
+         for (int place = 0; place < 4; ++place) sum += quint32(store::RecordData::GetKeyOption(userRank1Count, place));
          return sum;
      }},
     {"games on the graph", &MahjongManager::shukyoku,
@@ -107,7 +107,9 @@ testing::AssertionResult Ledger::AuditResults(const MahjongManager* table) {
     for (const auto& [name, isDue, read] : kCounters) {
         const qint64 now = read();
         const qint64 gain = now - std::exchange(readings_.try_emplace(name, now).first->second, now);
-        if (handIsDoubtful_ || now > kPlausible || (now == 0 && OnAScreenThatResets())) continue;
+        if (now == 0 && OnAScreenThatResets()) continue;
+        handIsDoubtful_ |= now - gain > kPlausible && now <= kPlausible;
+        if (handIsDoubtful_ || now > kPlausible) continue;
 
         const qint64 credited = credited_[name] += gain;
         const bool due = live && table->*isDue;

@@ -93,7 +93,9 @@ void AppMonkey::DamageSavedValues() {
     const int rarity = 2 + dice_.Below(20);
     for (const QString& key : values.keys()) {
         // A long text has much to go wrong in it. Without its user id, the monkey would see no more of the events.
-        const int rarityOfKey = key == client::User::GenerateIdKey ? 100 : values[key].toString().size() > 100 ? 2 : rarity;
+        const int rarityOfKey = key == client::User::GenerateIdKey    ? 100
+                                : values[key].toString().size() > 100 ? 2
+                                                                      : rarity;
         if (!dice_.OneIn(rarityOfKey)) continue;
         values[key] = Damaged(values[key], dice_);
         Note("damages " + key + ": " + values[key].toVariant().toString().left(200));

@@ -1,12 +1,11 @@
 #include <random>
 
 #include "app/screens/GameScreen.h"
-#include "rules/shanten/ShantenUtil.h"
-#include "rules/tile/HaiUtility.h"
 #include "shell/title/TitleManager.h"
 #include "store/records/RecordData.h"
 #include "store/saved/SettingManager.h"
 #include "support/app/AppTest.h"
+#include "support/app/monkey/Discards.h"
 #include "support/round/CheckTable.h"
 
 namespace {
@@ -38,16 +37,8 @@ protected:
         }
     }
 
-    /// Random discards would never reach a riichi or a win, so most follow the computer's sense of shape.
     void DiscardWell(table::Player& user) {
-        tiles::Hai2D* best = nullptr;
-        int least = 99;
-        for (tiles::Hai2D* view : user.ShownTiles()) {
-            const rules::IHai hai = view->Hai();
-            const rules::HaiList rest = rules::HaiUtility::RemoveHai(user.GetAllTeHai(), {&hai, 1});
-            const int shanten = rules::ShantenUtil::GetBestShantenAll(rest, user.Melds(), true);
-            if (!view->IsFixed() && shanten <= least) std::tie(best, least) = std::pair(view, shanten);
-        }
+        tiles::Hai2D* best = SoundDiscard(user);
         for (int taps = 0; best && taps < 2; ++taps) best->haiTouch->Tap();
     }
 
