@@ -32,7 +32,7 @@ function(miruteo_qml_types target)
         file(GLOB_RECURSE folders "${PROJECT_SOURCE_DIR}/src/${layer}/*.h")
         list(TRANSFORM folders REPLACE "/[^/]*$" "")
         list(REMOVE_DUPLICATES folders)
-        set_source_files_properties("${registration}" PROPERTIES INCLUDE_DIRECTORIES "${folders}" COMPILE_OPTIONS -O0)
+        set_source_files_properties("${registration}" PROPERTIES INCLUDE_DIRECTORIES "${folders}")
         target_sources(${target} PRIVATE "${registration}")
 
         list(APPEND foreign "${metatypes}")
