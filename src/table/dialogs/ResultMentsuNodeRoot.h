@@ -28,6 +28,9 @@ class ResultMentsuNodeRoot : public scene::Object {
     SCENE_HIDDEN(scene::Label, machiCountText)
     /// Kept free at its left.
     SCENE_PROPERTY(int, padding, Padding)
+    /// On the first place of a meld: the call that made it, and how many tiles it has.
+    SCENE_PROPERTY(QString, callName, CallName)
+    SCENE_PROPERTY(int, callSize, CallSize)
 
 public:
     /// The counts say how often each of the tiles is a dora and an ura dora.

@@ -164,6 +164,9 @@ TEST_F(TableDialogsTest, SwitchingTabsDoesNotCutTheLayOutShort) {
     EXPECT_EQ(HandRow(), "777z 5z 1111m 2222p 234s 5z");
     EXPECT_EQ(device.virtualAudio->played["lineup"], 1);
     EXPECT_EQ(Win().resultMentsuDialog->mentsuContent->At(0)->Dora(), 2) << "two indicators point to it";
+    QStringList calls;
+    for (const auto* column : Win().resultMentsuDialog->mentsuContent->All()) calls << column->CallName();
+    EXPECT_EQ(calls.join(' ').simplified(), "暗カン 加カン チー");
     EXPECT_FALSE(Win().resultMentsuDialog->uraDoraRoot->IsActive());
 }
 

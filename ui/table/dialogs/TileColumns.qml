@@ -10,9 +10,11 @@ Item {
     property real tileWidth: 36
     // Dots under the tiles, one for each time that a tile counts as dora.
     property bool marks: false
+    // The room above the tiles, once a meld has a caption to put there.
+    property real headroom: 0
 
     implicitWidth: row.width
-    implicitHeight: row.height * row.scale
+    implicitHeight: root.headroom + row.height * row.scale
 
     component Dots: Repeater {
         id: dots
@@ -32,6 +34,7 @@ Item {
     Row {
         id: row
 
+        y: root.headroom
         scale: Math.min(1, root.width / Math.max(1, row.width))
         transformOrigin: Item.TopLeft
 
@@ -52,6 +55,22 @@ Item {
                     NumberAnimation { duration: Theme.normal; easing.type: Easing.OutCubic }
                 }
 
+                // It keeps its size when the row shrinks.
+                Badge {
+                    x: faces.x
+                    y: -root.headroom / row.scale
+                    width: column.item.callSize * root.tileWidth * row.scale
+                    height: 16
+                    scale: 1 / row.scale
+                    transformOrigin: Item.TopLeft
+                    visible: text !== ""
+                    text: column.item.callName
+                    color: Theme.control
+                    Component.onCompleted: {
+                        if (text !== "")
+                            root.headroom = height + 2;
+                    }
+                }
                 Row {
                     id: faces
 

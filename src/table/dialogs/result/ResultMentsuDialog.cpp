@@ -28,6 +28,18 @@ rules::MentsuList InDisplayOrder(const rules::MentsuComp& reading) {
     return groups;
 }
 
+/// Every tile is shown upright and face up, so a meld is told by its caption. Empty for a group of the hand.
+QString CallName(rules::NakiType type) {
+    switch (type) {
+        case rules::NakiType::Chi: return "チー";
+        case rules::NakiType::Pon: return "ポン";
+        case rules::NakiType::AnKan: return "暗カン";
+        case rules::NakiType::DaiMinKan: return "明カン";
+        case rules::NakiType::KaKan: return "加カン";
+        default: return {};
+    }
+}
+
 }  // namespace
 
 void ResultMentsuDialog::SetInfo(const game::PlayerBase& player) {
@@ -73,7 +85,12 @@ void ResultMentsuDialog::AddGroups(const game::PlayerBase& player, const rules::
         for (const rules::HaiList& column : ToColumns(group)) {
             if (Contains(column, reading.Last())) continue;
             const bool parted = stroke.empty() && mentsuContent->Count() > 0;
-            stroke.push_back(NodeCreate(player, column, parted ? kGroupPadding : 0));
+            ResultMentsuNodeRoot* node = NodeCreate(player, column, parted ? kGroupPadding : 0);
+            if (stroke.empty()) {
+                node->SetCallName(CallName(group.NakiType()));
+                node->SetCallSize(std::ssize(group.HaiList()));
+            }
+            stroke.push_back(node);
         }
     }
 }
