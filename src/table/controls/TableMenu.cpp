@@ -14,7 +14,7 @@ TableMenu::TableMenu(MahjongManager& table) : table_(table) {
     } else {
         AddExit("最初から対局", "refresh", &MahjongManager::IniRetry);
         AddExit("遊び方・役一覧", "book", &MahjongManager::Commentary);
-        AddExit("成績", "chart", &MahjongManager::Record);
+        AddExit("戦績", "chart", &MahjongManager::Record);
     }
     AddExit("設定", "gear", &MahjongManager::Setting);
     AddExit("タイトルへ", "home", &MahjongManager::Title);

@@ -106,6 +106,17 @@ TEST_F(UserSeat, RiichiFixesTheHandAndACancelLeavesTsumoWorking) {
     EXPECT_FALSE(User().IsReached());
 }
 
+TEST_F(UserSeat, ACancelledRiichiLeavesKanWorking) {
+    Play({.hands = {"111m456p789s1122z"}, .moves = "+1m ankan:1m +1z tsumo"});
+    Press(Reach);
+    User().reachCancelButton->Click();
+    Press(AnKan);
+    Press(TsumoAgari);
+    AwaitWin();
+    EXPECT_EQ(rules::ToString(User().Melds().at(0).HaiList()), "1111m");
+    EXPECT_FALSE(User().IsReached());
+}
+
 TEST_F(UserSeat, InRiichiTheDrawnTileGoesByItselfEvenAfterAPassedWin) {
     Play({.hands = stories::kReady.hands, .moves = "+9m riichi - . . . +8m - . . . +1z - . . . +2z tsumo"});
     Press(Reach);

@@ -23,24 +23,29 @@ Item {
     readonly property real faceHeight: root.sideways ? root.tileWidth : root.tileWidth * 4 / 3
 
     function tinted(base: color): color {
-        return Qt.rgba(base.r * root.tint.r, base.g * root.tint.g, base.b * root.tint.b, 1);
+        // A dark tint is eased, or the ink would be hard to read on it.
+        const ease = Math.pow(root.tint.hsvValue, -0.55);
+        return Qt.rgba(base.r * root.tint.r * ease, base.g * root.tint.g * ease, base.b * root.tint.b * ease, 1);
     }
 
     visible: !root.model || root.model.active
     implicitWidth: root.faceWidth
     implicitHeight: root.faceHeight + root.depth
 
+    // The back and the side, of which no more is drawn than shows beyond the face.
     Rectangle {
-        y: root.standing ? 0 : root.depth
+        y: root.standing ? 0 : root.implicitHeight - height
         width: root.faceWidth
-        height: root.faceHeight
+        height: root.depth + 2 * root.corner
         radius: root.corner
         color: root.tinted(root.faceDown ? Theme.tileSide : Qt.darker(Theme.tileBack, root.standing ? 1 : 1.12))
     }
     Rectangle {
-        y: root.depth * (root.standing !== root.faceDown ? 0.42 : 0.58)
+        readonly property real inset: root.depth * (root.faceDown ? 0.58 : 0.42)
+
+        y: root.standing ? inset : root.implicitHeight - height - inset
         width: root.faceWidth
-        height: root.faceHeight
+        height: root.depth + 2 * root.corner
         radius: root.corner
         color: root.tinted(root.faceDown ? Qt.darker(Theme.tileBack, 1.25) : Theme.tileSide)
     }

@@ -16,11 +16,23 @@ Item {
     height: picture.implicitHeight + root.headroom
     visible: root.item.active
 
+    // The picture follows one wave of a lifted tile's bobbing and then rests, so that a long think draws nothing.
+    Timer {
+        id: wave
+
+        interval: 1000 * Math.PI
+        running: root.item.selected
+    }
+    Binding {
+        target: picture
+        property: "y"
+        value: root.headroom - Math.round(2 * root.item.lift * Theme.pixelScale) / Theme.pixelScale
+        when: wave.running || !root.item.selected
+        restoreMode: Binding.RestoreNone
+    }
     FlatTile {
         id: picture
 
-        // In whole pixels, so that the slow bobbing draws few pictures.
-        y: root.headroom - Math.round(2 * root.item.lift * Theme.pixelScale) / Theme.pixelScale
         item: root.item
         tileWidth: root.tileWidth
         standing: true
