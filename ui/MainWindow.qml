@@ -22,7 +22,11 @@ Window {
         height: window.height / scale - banners.height
         transformOrigin: Item.TopLeft
 
-        KeptStage { shown: screenView.item as Item }
+        KeptStage {
+            id: stage
+
+            shown: screenView.item as Item
+        }
         Loader {
             id: screenView
 
@@ -34,6 +38,7 @@ Window {
 
             y: -height
             width: parent.width
+            color: stage.visible ? "transparent" : Theme.well
             model: App.adverts
         }
         PlaceholderScreenView {

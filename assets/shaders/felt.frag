@@ -14,6 +14,7 @@ void MAIN() {
     // A printed line between the ponds and the hands, and the shadows of the rim and of the centre panel.
     float line = 1.0 - smoothstep(0.002, 0.009, abs(ring - 1.17));
     float offPanel = length(max(abs(at.xy - vec2(0.012, -0.01)) - 0.37, 0.0));
-    float shadow = 0.5 * smoothstep(reach - 0.13, reach + 0.02, ring) + 0.55 * (1.0 - smoothstep(0.05, 0.14, offPanel));
+    float rim = 0.4 * smoothstep(reach - 0.13, reach, ring) + 0.35 * smoothstep(reach - 0.02, reach, ring);
+    float shadow = rim + 0.55 * (1.0 - smoothstep(0.05, 0.14, offPanel));
     FRAGCOLOR = vec4(felt * (0.975 + 0.05 * nap + 0.14 * line) * (1.0 - shadow), 1.0);
 }

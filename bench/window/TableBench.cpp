@@ -18,6 +18,8 @@ namespace {
 const game::HandScript kLongHand{.hands = {"1122m19p19s12345z", "", "88p"},
                                  .moves = "+ - +1m - pon0 -9p +8p - pon2 - ..."};
 
+constexpr int kFlightFrames = 6;
+
 class Table : public scene::Simulation {
 public:
     Table() {
@@ -42,6 +44,7 @@ public:
         std::ignore = RunUntil([this] { return Manager().turn->Text() == "5"; }, 600);
     }
     void Draw() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         window_->Surface()->update();
         QEvent request(QEvent::UpdateRequest);
         QCoreApplication::sendEvent(window_->Surface(), &request);
@@ -61,29 +64,35 @@ double ResidentMegabytes() {
     return status.open(QIODevice::ReadOnly) ? status.readAll().split(' ').value(1).toDouble() * 4 / 1024 : 0;
 }
 
+/// Flights over a full table. The whole table is drawn as the tile leaves and as it lands.
 void FlyingTile(benchmark::State& state) {
     Table table;
     table.PlayOn();
     tiles::Hai3D& tile = *table.Manager().User().Kawa().GetHai3D().back();
+    const QVector3D place = tile.Position();
     table.Draw();
     table.pictures = 0;
     for (int frame = 0; [[maybe_unused]] auto _ : state) {
-        tile.SetPosition({0, -1.2f + 0.01f * static_cast<float>(frame++ % 20), 0.3f});
+        const int left = kFlightFrames - 1 - frame++ % kFlightFrames;
+        tile.SetFlying(left > 0);
+        tile.SetPosition(place + QVector3D(0, -0.1f, 0.08f) * static_cast<float>(left));
         table.Draw();
     }
     state.counters["frames"] = benchmark::Counter(table.pictures, benchmark::Counter::kIsRate);
 }
-BENCHMARK(FlyingTile)->Iterations(200)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FlyingTile)
+    ->Iterations(30 * kFlightFrames)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
-/// The pictures drawn in a second of the user's turn, with no tile lifted.
+/// The pictures drawn in a second of the user's turn, once the lifted tile has come to rest.
 void AtRest(benchmark::State& state) {
     Table table;
     stories::Stage(stories::kChi);
     scene::Runtime::Current().Load(scene::SceneName::Game);
     table.RunFor(10);
-    static_cast<table::Player&>(table.Manager().User()).ResetDaHai();
-    table.RunFor(1);
-    QTest::qWait(1000);
+    QTest::qWait(5000);
     table.pictures = 0;
     for ([[maybe_unused]] auto _ : state) {
         table.Step();

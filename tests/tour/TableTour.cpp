@@ -47,6 +47,18 @@ protected:
         AwaitTurn();
         Discard(Held(text));
     }
+    void PictureInEveryShape() {
+        const QSize usual = Surface().size();
+        const std::pair<const char*, QSize> shapes[] = {{"play-4x3", {1024, 768}},
+                                                        {"play-large", {1920, 1080}},
+                                                        {"play-long", {1380, 600}},
+                                                        {"play-small", {640, 360}},
+                                                        {"play", {1280, 720}}};
+        for (const auto& [name, size] : shapes) {
+            Resize(usual.width() > usual.height() ? size : size.transposed());
+            Shot(name);
+        }
+    }
     void AwaitWin() {
         Await([&] { return Table().kyokuEnd; });
         EXPECT_GT(User().Point(), 25000);
@@ -70,7 +82,7 @@ TEST_P(TableTour, AWholeEastGame) {
         Await([&] { return User().AskedToDiscard() || panel.IsActive() || end.nextButton->IsLive(); });
         RunFor(0.2);
         if (User().AskedToDiscard()) {
-            if (User().turnCount == 10 && !std::exchange(pictured, true)) Shot("play");
+            if (User().turnCount == 10 && !std::exchange(pictured, true)) PictureInEveryShape();
             Discard(User().ShownTiles().back());
         } else if (panel.IsActive()) {
             Press(NakiPass);
@@ -211,7 +223,8 @@ TEST_P(TableTour, AFingerSlidesFromTileToTileAndTapsTwiceToDiscard) {
     finger().move(0, drawn);
     finger().release(0, drawn);
     Surface().grabWindow();  // drawing makes Qt hover over the point first touched
-    EXPECT_TRUE(Held("9m")->Selected() && IsShown("waitPreview"));
+    EXPECT_TRUE(Held("9m")->Selected());
+    EXPECT_TRUE(IsShown("waitPreview"));
     RunFor(1.1);
     EXPECT_FALSE(IsShown("waitPreview"));
 

@@ -6,6 +6,8 @@ QtObject {
     // The scaled item that holds the screens, and how many pixels one of its units covers. Set by the window.
     property Item canvas: null
     property real pixelScale: 1.6
+    // The strip of the window above the canvas, which the banners lie in. The table and a scrim reach under them.
+    readonly property real overhang: canvas ? canvas.y / canvas.scale : 0
 
     readonly property color felt: "#23805f"
     readonly property color feltDark: "#124a39"
@@ -39,6 +41,7 @@ QtObject {
     readonly property color tileBack: "#e9a23b"
     readonly property color tileAlert: "#ff9d7a"
     readonly property color wood: "#6b3d20"
+    readonly property color floor: "#2b3524"
     readonly property color callBlue: "#2f6fb5"
     readonly property color callViolet: "#7a55b0"
 

@@ -7,11 +7,11 @@ StageScreen {
     id: root
 
     required property GameScreen model
-    readonly property MahjongManager table: root.model.mahjongManager
     readonly property Player player: root.model.player
 
-    tiles: root.table
+    table: root.model.mahjongManager
     lens: lens
+    ledgeTop: hand.y
 
     TableLens {
         id: lens
@@ -20,14 +20,8 @@ StageScreen {
         readonly property real bottom: App.portrait ? hand.y - 62 : hand.y + 6
         readonly property real side: App.portrait ? 1 : 146
 
-        viewSize: Qt.size(root.width, root.height)
         frame: Qt.rect(side, top, root.width - 2 * side, bottom - top)
         tilt: App.portrait ? 22 : 34
-    }
-    OnTable {
-        lens: lens
-
-        SeatNames { table: root.table }
     }
     OnTable {
         lens: lens
@@ -36,25 +30,6 @@ StageScreen {
         CentrePanel { table: root.table }
     }
 
-    // The far rim fades out at the top of the screen.
-    Rectangle {
-        width: parent.width
-        height: 9
-        gradient: Gradient {
-            GradientStop { position: 0; color: Theme.well }
-            GradientStop { position: 1; color: "transparent" }
-        }
-    }
-    // The hand stands on a ledge of its own, which fades into the table.
-    Rectangle {
-        y: hand.y
-        width: parent.width
-        height: parent.height - y
-        gradient: Gradient {
-            GradientStop { position: 0; color: "transparent" }
-            GradientStop { position: App.portrait ? 0.2 : 0.8; color: Theme.panel }
-        }
-    }
     UserHand {
         id: hand
 
@@ -140,6 +115,7 @@ StageScreen {
 
     TableOverlay {
         dialogs: root.model.dialogs
+        lens: lens
         handHeight: root.height - hand.y
         agariDomeJudge: root.player.agariDomeJudge
         onAgariDomeDecided: stop => root.player.DecideAgariDome(stop)

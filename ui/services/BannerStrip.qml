@@ -9,7 +9,6 @@ Rectangle {
 
     implicitHeight: root.model.hasBanners ? 16 : 0
     visible: root.model.hasBanners
-    color: Theme.well
 
     Rectangle {
         anchors.right: parent.right

@@ -17,10 +17,8 @@ Item {
         model: root.model.secondRateDialog
         visible: root.model.secondRateDialog.active && !root.occupied
     }
-    Rectangle {
-        anchors.fill: parent
+    Scrim {
         visible: root.loading.active
-        color: Theme.scrim
 
         InputBlocker {}
         Section {

@@ -75,6 +75,7 @@ scene::Routine PlayerBase::Fly(tiles::HaiBase& pondTile, QVector3D start) {
     const double duration = mahjongManager.dahaiAnimationTimeLerp;
     for (double elapsed = 0; elapsed < duration;) {
         elapsed += scene::Time().delta;
+        pondTile.SetFlying(elapsed < duration);
         pondTile.SetLocalPosition(from + (to - from) * static_cast<float>(std::min(elapsed / duration, 1.0)));
         co_await scene::NextFrame();
     }

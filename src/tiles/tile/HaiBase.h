@@ -28,6 +28,8 @@ class HaiBase : public scene::Spatial {
     /// The face's ink, and the colour of the body under it.
     SCENE_PROPERTY(QString, sprite, Sprite)
     SCENE_PROPERTY(QString, color, Color, WhiteColor)
+    /// On its way from a hand to the pond.
+    SCENE_PROPERTY(bool, flying, Flying)
     SCENE_PROPERTY(bool, reverse, Reverse)
     SCENE_PROPERTY(bool, sideways, Sideways)
     SCENE_PROPERTY(bool, blinking, Blinking)

@@ -13,7 +13,8 @@ namespace {
 
 constexpr int kColumns = 8;
 constexpr int kRows = 5;
-constexpr QSize kCellPixels{144, 192};
+constexpr QSize kCellPixels{96, 128};
+constexpr QSize kPixels{kCellPixels.width() * kColumns, kCellPixels.height() * kRows};
 
 const QStringList& Faces() {
     static const QStringList faces = [] {
@@ -33,10 +34,8 @@ QPoint CellOf(const QString& sprite) {
     return {index % kColumns, index / kColumns};
 }
 
-}  // namespace
-
-TileAtlas::TileAtlas() {
-    QImage image(kCellPixels.width() * kColumns, kCellPixels.height() * kRows, QImage::Format_RGBA8888_Premultiplied);
+QByteArray PaintFaces() {
+    QImage image(kPixels, QImage::Format_RGBA8888_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     for (const QString& face : Faces()) {
@@ -44,9 +43,16 @@ TileAtlas::TileAtlas() {
         QSvgRenderer(':' + QUrl(face).path()).render(&painter, QRect(corner, kCellPixels));
     }
     painter.end();
-    setSize(image.size());
+    return {reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()};
+}
+
+}  // namespace
+
+TileAtlas::TileAtlas() {
+    static const QByteArray pixels = PaintFaces();
+    setSize(kPixels);
     setFormat(RGBA8);
-    setTextureData({reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()});
+    setTextureData(pixels);
 }
 
 QVector2D TileAtlas::Cell() {

@@ -24,7 +24,7 @@ void TileInstances::SetRoot(scene::Object* root) {
     if (root_ == root) return;
     root_ = root;
     if (root) Watch(root);
-    markDirty();
+    Changed();
     Q_EMIT rootChanged();
 }
 
@@ -37,14 +37,31 @@ void TileInstances::Watch(scene::Object* object) {
         }
     }
     if (auto* hai = qobject_cast<tiles::HaiBase*>(object)) {
-        for (auto signal : {&tiles::HaiBase::spriteChanged, &tiles::HaiBase::colorChanged,
-                            &tiles::HaiBase::sidewaysChanged, &tiles::HaiBase::blinkingChanged}) {
+        for (auto signal :
+             {&tiles::HaiBase::spriteChanged, &tiles::HaiBase::colorChanged, &tiles::HaiBase::sidewaysChanged,
+              &tiles::HaiBase::blinkingChanged, &tiles::HaiBase::flyingChanged}) {
             connect(hai, signal, this, &TileInstances::Changed);
         }
     }
     connect(object->Items(), &QAbstractItemModel::rowsInserted, this,
             [this, object](const QModelIndex&, int row) { Watch(object->Children()[row]); });
     for (scene::Object* child : object->Children()) Watch(child);
+}
+
+// The changes of a frame are looked at together, after it.
+void TileInstances::Changed() {
+    if (std::exchange(refreshDue_, true)) return;
+    QMetaObject::invokeMethod(this, &TileInstances::Refresh, Qt::QueuedConnection);
+}
+
+void TileInstances::Refresh() {
+    refreshDue_ = false;
+    QByteArray entries;
+    if (root_) Collect(*root_, {}, entries);
+    if (entries.isEmpty()) entries = kNoTiles;
+    if (std::exchange(entries_, entries) == entries) return;
+    markDirty();
+    Q_EMIT tilesChanged();
 }
 
 void TileInstances::Collect(const scene::Object& object, QMatrix4x4 toTable, QByteArray& buffer) const {
@@ -54,6 +71,7 @@ void TileInstances::Collect(const scene::Object& object, QMatrix4x4 toTable, QBy
         toTable.rotate(QQuaternion::fromEulerAngles(spatial->LocalEulerAngles()));
     }
     if (const auto* hai = qobject_cast<const tiles::Hai3D*>(&object)) {
+        if (hai->Flying() != flying_) return;
         const InstanceTableEntry entry = Entry(*hai, toTable);
         buffer.append(reinterpret_cast<const char*>(&entry), sizeof entry);
         return;
@@ -61,13 +79,13 @@ void TileInstances::Collect(const scene::Object& object, QMatrix4x4 toTable, QBy
     for (const scene::Object* child : object.Children()) Collect(*child, toTable, buffer);
 }
 
+QVector3D TileInstances::Focus() const {
+    return reinterpret_cast<const InstanceTableEntry*>(entries_.constData())->getPosition();
+}
+
 QByteArray TileInstances::getInstanceBuffer(int* instanceCount) {
-    QByteArray buffer;
-    if (root_) Collect(*root_, {}, buffer);
-    // A tile of no size stands in for none: without instances, the mesh itself would be drawn.
-    if (buffer.isEmpty()) buffer.fill(0, sizeof(InstanceTableEntry));
-    *instanceCount = static_cast<int>(buffer.size() / sizeof(InstanceTableEntry));
-    return buffer;
+    *instanceCount = static_cast<int>(entries_.size() / sizeof(InstanceTableEntry));
+    return entries_;
 }
 
 }  // namespace window

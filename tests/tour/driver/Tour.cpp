@@ -151,10 +151,9 @@ void Tour::PressBack() {
     Step();
 }
 
-void Tour::Turn() {
-    const QSize turned = Surface().size().transposed();
-    Surface().resize(turned);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return device.display.Size() == turned; }, 60'000));
+void Tour::Resize(QSize size) {
+    Surface().resize(size);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device.display.Size() == size; }, 60'000));
     Step();
 }
 

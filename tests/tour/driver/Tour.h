@@ -36,8 +36,9 @@ protected:
     /// Replaces the text of a field as an input method would.
     void Type(const Target& field, const QString& text);
     void PressBack();
+    void Resize(QSize size);
     /// Turns the window on its side.
-    void Turn();
+    void Turn() { Resize(Surface().size().transposed()); }
     /// Lets `realSeconds` pass, for transitions to end, and writes build/tour/<SceneName>-<what>-<orientation>.png.
     void Shot(const QString& what, double realSeconds = 0.5);
 

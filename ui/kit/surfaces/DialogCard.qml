@@ -39,10 +39,7 @@ Item {
         NumberAnimation { target: root; property: "opacity"; from: 0; to: 1; duration: Theme.normal }
         NumberAnimation { target: card; property: "scale"; from: 0.96; to: 1; duration: Theme.normal; easing.type: Easing.OutCubic }
     }
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.scrim
-
+    Scrim {
         InputBlocker {}
     }
     Rectangle {

@@ -8,17 +8,19 @@ Item {
 
     required property MahjongManager table
     required property HandEndFlow flow
+    required property TableLens lens
 
     component Plate: Panel {
-        anchors.centerIn: parent
+        // The point of the table that it stands over.
+        property vector3d over: Qt.vector3d(0, 0, 0.1)
+        readonly property vector3d seen: root.lens.toScreen.times(over)
+
+        x: seen.x - width / 2
+        y: seen.y - height / 2
         border.color: Theme.goldLine
     }
 
     Item {
-        // The table's middle lies a little below that of the room above the hand.
-        y: App.portrait ? 15 : 5
-        width: root.width
-        height: root.height
         visible: root.table.ryukyokuDialog.active
         opacity: reveal.value
 
@@ -46,16 +48,15 @@ Item {
                 required property SceneImage item
 
                 objectName: "drawWord" + verdict.index
-                anchors.horizontalCenterOffset: [-1, 1, 1, -1][verdict.index] * (App.portrait ? 124 : 132)
-                anchors.verticalCenterOffset: [1, 1, -1, -1][verdict.index] * (App.portrait ? 110 : 90)
+                over: Qt.vector3d([-1, 1, 1, -1][verdict.index] * 0.84, [-1, -1, 1, 1][verdict.index] * 0.74, 0.1)
                 width: 104
                 height: 52
                 model: verdict.item
 
-                BodyText {
+                SeatPlace {
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 2
-                    text: ["あなた", "下家", "対面", "上家"][verdict.index]
+                    seat: verdict.index
                     size: Theme.fontSmall
                     quiet: true
                 }

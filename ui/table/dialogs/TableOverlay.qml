@@ -7,6 +7,7 @@ Item {
     id: root
 
     required property TableDialogs dialogs
+    required property TableLens lens
     // On while the user is asked whether the game stops after the dealer's win.
     required property SceneObject agariDomeJudge
     // The strip at the bottom that the user's hand takes up.
@@ -48,6 +49,7 @@ Item {
             height: root.height - root.handHeight
             table: root.table
             flow: root.flow
+            lens: root.lens
         }
     }
     Due {

@@ -14,10 +14,8 @@ Item {
     anchors.fill: parent
 
     InputBlocker {}
-    Rectangle {
-        anchors.fill: parent
+    Scrim {
         visible: band.visible && root.model.decisive
-        color: Theme.scrim
         opacity: 0.4 * band.opacity
     }
     WordBand {

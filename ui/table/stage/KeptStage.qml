@@ -8,16 +8,11 @@ Loader {
     required property Item shown
     readonly property StageScreen game: root.shown as StageScreen
 
-    // A 3D view has as many pixels as it has units, so it undoes the scale of the canvas.
-    width: parent.width * Theme.pixelScale
-    height: parent.height * Theme.pixelScale
-    scale: 1 / Theme.pixelScale
-    transformOrigin: Item.TopLeft
+    anchors.fill: parent
     visible: root.game !== null
     active: false
     onGameChanged: root.active = root.active || root.game !== null
     source: "TableStage.qml"
 
-    Binding { target: root.item; property: "tiles"; value: root.game ? root.game.tiles : null }
-    Binding { target: root.item; property: "lens"; value: root.game ? root.game.lens : null }
+    Binding { target: root.item; property: "screen"; value: root.game }
 }

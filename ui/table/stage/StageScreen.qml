@@ -3,7 +3,8 @@ import Miruteo
 
 // A screen that has the 3D table under it.
 Item {
-    // The object under which the tiles are found.
-    property SceneObject tiles: null
+    property MahjongManager table: null
     property TableLens lens: null
+    // Where the ledge under the user's hand begins.
+    property real ledgeTop: 0
 }
