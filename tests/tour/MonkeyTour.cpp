@@ -14,7 +14,6 @@ using scene::SceneName;
 /// Whatever takes the mouse, lowest first.
 void CollectControls(QQuickItem& item, std::vector<QQuickItem*>& controls) {
     if (!item.isVisible() || !item.isEnabled()) return;
-    item.ensurePolished();
     if (item.acceptedMouseButtons() && !item.inherits("QQuickText")) controls.push_back(&item);
     QList<QQuickItem*> children = item.childItems();
     std::ranges::stable_sort(children, {}, &QQuickItem::z);
@@ -53,6 +52,7 @@ private:
 
     /// The middle of a control that no other covers.
     QPoint AnyControl() {
+        QCoreApplication::processEvents();  // which lays the items out
         std::vector<QQuickItem*> controls;
         CollectControls(*Surface().contentItem(), controls);
         std::vector<QPoint> places;

@@ -4,12 +4,11 @@
 
 #include "online/level/MstRankInfo.h"
 #include "store/debug/MahjongDebugManager.h"
-#include "store/saved/SaveData.h"
 
 namespace online {
 
 void GetRankPointDialog::SetInfo(int place) {
-    const int before = store::SaveData::UserRankPoint();
+    const int before = MstRankInfo::UserPoints();
     const int change = MstRankInfo::SetRank(place);
     if (change != 0) StartCount(before, before + change);
 }

@@ -41,8 +41,12 @@ const MstRankInfo* MstRankInfo::GetData(int rank) {
     return row == Data.end() ? nullptr : &*row;
 }
 
+int MstRankInfo::UserPoints() {
+    return std::clamp(store::SaveData::UserRankPoint(), 0, INT_MAX / 2);
+}
+
 int MstRankInfo::UserRank() {
-    return GetRank(store::SaveData::UserRankPoint());
+    return GetRank(UserPoints());
 }
 
 int MstRankInfo::NeedPont(int rank, int points) {
@@ -65,7 +69,7 @@ float MstRankInfo::NeedPointProgerss(float points) {
 
 int MstRankInfo::SetRank(int place) {
     const int change = GetData(UserRank())->GetChengeValue(place);
-    store::SaveData::UserRankPoint.Set(store::SaveData::UserRankPoint() + change);
+    store::SaveData::UserRankPoint.Set(UserPoints() + change);
     return change;
 }
 

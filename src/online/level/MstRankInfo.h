@@ -20,6 +20,8 @@ struct MstRankInfo {
     static int GetRank(int points);
     /// Null when there is no such level.
     static const MstRankInfo* GetData(int rank);
+    /// The saved points; a damaged value is brought to where it can be counted with.
+    static int UserPoints();
     static int UserRank();
 
     /// The points missing to the next level; -1 at the top.

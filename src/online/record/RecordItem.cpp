@@ -56,9 +56,9 @@ QString RecordItem::ValueText() const {
     return {};
 }
 
-int BattleCount() {
+qint64 BattleCount() {
     using store::RecordData::GetKey;
-    return GetKey(toufusenCount) + GetKey(hansousenCount) + GetKey(issousenCount);
+    return qint64{GetKey(toufusenCount)} + GetKey(hansousenCount) + GetKey(issousenCount);
 }
 
 // clang-format off

@@ -30,6 +30,6 @@ std::vector<RecordGroup> DetailRecordItems();
 std::vector<RecordGroup> YakuRecordItems();
 
 /// Finished games of every length.
-int BattleCount();
+qint64 BattleCount();
 
 }  // namespace online

@@ -25,7 +25,7 @@ public:
 
     RecordManager();
 
-    static int GetBattleCount() { return BattleCount(); }
+    static qint64 GetBattleCount() { return BattleCount(); }
 
     void TabChenge(int tab);
     void PageChengeCall(int page) { Pager().SnapScrollRect(page); }

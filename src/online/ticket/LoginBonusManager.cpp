@@ -39,7 +39,7 @@ void LoginBonusManager::Success() {
     if (!IsDue() || today == table.end()) return;
     Init(table, *today);
     SaveData::SetLoginBonusDate(platform::Now());
-    SaveData::LoginBonusProgress.Set(today->id + 1);
+    SaveData::LoginBonusProgress.Increment();
 }
 
 void LoginBonusManager::Init(const std::vector<LoginBonusDto>& table, const LoginBonusDto& today) {

@@ -18,7 +18,8 @@ class Counter {
 public:
     Counter(const IncentiveDto& entry, const char* suffix) : key_(Incentive::GetKey(entry, suffix)) {}
 
-    int Get() const { return platform::Prefs().GetInt(key_); }
+    /// A damaged value is brought to where it can be counted with.
+    int Get() const { return std::clamp(platform::Prefs().GetInt(key_), kShownOnce, INT_MAX / 2); }
     void Set(int value) const {
         platform::Prefs().SetInt(key_, value);
         platform::Prefs().Save();

@@ -52,7 +52,7 @@ bool InductionMahjongDialog::CountAndJudge() const {
             CountUpPlayCount();
             return settings.InductionActive && IsMultiple(InductionMahjongPlayCount(), settings.InductionKyokuEndCount);
         case Place::Help:
-            InductionMahjongSceneCount.Set(InductionMahjongSceneCount() + 1);
+            InductionMahjongSceneCount.Increment();
             return settings.InductionActive &&
                    IsMultiple(InductionMahjongSceneCount(), settings.InductionHelpCommentaryCount);
         case Place::Always: break;

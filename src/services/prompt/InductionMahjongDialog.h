@@ -29,7 +29,7 @@ public:
 
     explicit InductionMahjongDialog(Place place);
     void OpenURL();
-    static void CountUpPlayCount() { InductionMahjongPlayCount.Set(InductionMahjongPlayCount() + 1); }
+    static void CountUpPlayCount() { InductionMahjongPlayCount.Increment(); }
 
 protected:
     void OnEnable() override;

@@ -69,8 +69,7 @@ void RateDialog::SaveAndClose() {
 void TitleRateDialog::Update() {
     if (opened || !Remote().ShowFlg) return;
     opened = true;
-    const int visits = SaveData::AppTitleRateCount() + 1;
-    SaveData::AppTitleRateCount.Set(visits);
+    const int visits = SaveData::AppTitleRateCount.Increment();
     platform::Prefs().Save();
     dialog->SetActive(visits >= Remote().TitleRateDialogShowCount && SaveData::AppRateFlg() != 1 && HasStorePage());
 }
@@ -88,8 +87,8 @@ SecondRateDialog::SecondRateDialog() {
 }
 
 bool SecondRateDialog::RateCheck(bool win) {
-    SaveData::AppRateCount.Set(SaveData::AppRateCount() + 1);
-    SecondAppRateCount.Set(SecondAppRateCount() + 1);
+    SaveData::AppRateCount.Increment();
+    SecondAppRateCount.Increment();
     if (SaveData::AppRateFlg() == 1 || SaveData::AppRateCount() < Remote().RateDialogShowCount) return false;
     return Initialize(win && Remote().RateDialogShowWin != 0);
 }

@@ -79,7 +79,7 @@ void TitleManager::Start() {
 
 void TitleManager::ShowPlayer() {
     using online::MstRankInfo;
-    const int points = store::SaveData::UserRankPoint();
+    const int points = MstRankInfo::UserPoints();
     levelInfoText->SetText(QString("Lv.%1 %2").arg(MstRankInfo::UserRank()).arg(MstRankInfo::NeedPointString(points)));
     levelGauge->SetFillAmount(MstRankInfo::NeedPointProgerss(points));
     versionText->SetText("Ver. " + platform::ThisDevice().version);

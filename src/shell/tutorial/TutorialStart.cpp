@@ -63,7 +63,7 @@ void TutorialManager::TutorialStart(int tutorialID) {
         return platform::LogError(QString("チュートリアル 読み込めなかったよ・・\nerrorNum = %1").arg(errorNum));
     }
     TutorialID() = tutorialID;
-    platform::Prefs().SetInt(CounterKey(tutorialID), StartCount(tutorialID) + 1);
+    platform::Prefs().SetInt(CounterKey(tutorialID), std::min(StartCount(tutorialID), INT_MAX - 1) + 1);
     platform::Prefs().Save();
     game::MahjongManager::InitializeTutorialMode(ReproductionManager::Data());
     ReproductionManager::SetMode(game::ReproductionManageType::Play);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <algorithm>
+#include <climits>
 #include <type_traits>
 
 #include "platform/Platform.h"
@@ -29,6 +31,13 @@ public:
         if constexpr (std::is_same_v<T, int>) platform::Prefs().SetInt(key_, value);
         if constexpr (std::is_same_v<T, QString>) platform::Prefs().SetString(key_, value);
         if (write_ == Write::AtOnce) platform::Prefs().Save();
+    }
+
+    /// Counts one up, and answers the new count. A damaged value may be at the limit already, and stays there.
+    int Increment() const {
+        const int count = std::min((*this)(), INT_MAX - 1) + 1;
+        Set(count);
+        return count;
     }
 
     void Reset() const { Set(fallback_); }
