@@ -78,6 +78,12 @@ TEST_F(Store, TheLoginBonusDateHasOneFormAndOnlyADeveloperClearsIt) {
     EXPECT_FALSE(SaveData::LoginBonusDate());
 }
 
+TEST_F(Store, ACountStopsAtTheLimit) {
+    SaveData::AppRateCount.Set(INT_MAX - 1);
+    EXPECT_EQ(SaveData::AppRateCount.Increment(), INT_MAX);
+    EXPECT_EQ(SaveData::AppRateCount.Increment(), INT_MAX);
+}
+
 TEST_F(Store, ABatchReachesTheDiskWhole) {
     const QString path = platform::ThisDevice().dataPath + "/values.json";
     const auto onDisk = [&] { return platform::KeyValueStore(path).GetInt("Record3"); };

@@ -41,7 +41,7 @@ void AppMonkey::AfterFrame() {
     }
     unread_ = network_->Deliver();
     Check();
-    CheckSpinners();
+    if (scene::Time().frame % 16 == 0) CheckSpinners();
 }
 
 void AppMonkey::Note(const QString& deed) {

@@ -70,7 +70,7 @@ private:
     scene::SceneName screen_ = scene::SceneName::Main;
     int stepsOnScreen_ = 0;
     int stepsAtTable_ = 0;
-    int framesSpinning_ = 0;
+    int looksAtSpinner_ = 0;
 
     /// What is known of the hand on the table.
     struct Watch {

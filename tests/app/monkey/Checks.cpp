@@ -9,7 +9,7 @@ using game::MahjongManager;
 using testing::AssertionFailure;
 
 constexpr int kPatienceSteps = 1500;
-constexpr int kPatienceFrames = 300;
+constexpr int kPatienceLooks = 20;
 
 const scene::Object* FindSpinner(const scene::Object& object) {
     if (!object.IsLive()) return nullptr;
@@ -68,8 +68,8 @@ void AppMonkey::CheckTableOf(app::GameScreen& screen) {
 
 void AppMonkey::CheckSpinners() {
     const scene::Object* spinner = network_->IsIdle() ? FindSpinner(*app->Runtime().Screen()) : nullptr;
-    framesSpinning_ = spinner ? framesSpinning_ + 1 : 0;
-    if (framesSpinning_ > kPatienceFrames) {
+    looksAtSpinner_ = spinner ? looksAtSpinner_ + 1 : 0;
+    if (looksAtSpinner_ > kPatienceLooks) {
         Expect(AssertionFailure() << spinner->objectName().toStdString() << " waits for nothing");
     }
 }

@@ -49,9 +49,10 @@ void AppMonkey::ChooseMood() {
         ++reach_["visits to " + NameOf(screen_)];
         stepsOnScreen_ = 0;
         const bool isShort = MahjongManager::IsReplay() || MahjongManager::State().DailyGameMode;
-        const bool hasTime = stepsAtTable_ < step_ * 0.6 && (MahjongManager::State().GetsureiKaiMode || dice_.OneIn(4));
+        const bool hasTime =
+            stepsAtTable_ < step_ * 0.6 && (MahjongManager::State().GetsureiKaiMode || (!isShort && dice_.OneIn(2)));
         const bool resumes = mood_ == Mood::Playing && MahjongManager::State().RestartHalfwayMode;
-        if (atTable) mood_ = resumes || hasTime || (isShort && dice_.OneIn(4)) ? Mood::Playing : Mood::Curious;
+        if (atTable) mood_ = resumes || hasTime || (isShort && dice_.OneIn(5)) ? Mood::Playing : Mood::Curious;
         // A player whose app was closed is still one on the title, as long as the game waits.
         if (!atTable && (mood_ != Mood::Playing || !HasSuspendedGame())) mood_ = Mood::Curious;
     }
