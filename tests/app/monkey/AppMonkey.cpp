@@ -12,6 +12,7 @@ constexpr int kDeedsTold = 25;
 AppMonkey::AppMonkey(int seed, Reach& reach) : seed_(seed), reach_(reach), dice_(~seed) {
     device.random = std::make_shared<platform::Random>(seed);
     device.http = network_;
+    network_->onSend = [this](const platform::HttpRequest& request) { ledger_.See(request); };
     device.configuration.Set("Developer/enabled", developer_ ? "true" : "false");
     // On disk, so that a kill loses whatever has not been written.
     device.prefs = platform::KeyValueStore(SavedValuesPath());

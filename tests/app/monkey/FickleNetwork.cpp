@@ -38,6 +38,7 @@ void Distort(msgpack::object& value, msgpack::zone& zone, Dice& dice, int rarity
 }  // namespace
 
 std::shared_ptr<const platform::HttpResponse> FickleNetwork::Send(const platform::HttpRequest& request) {
+    onSend(request);
     const bool late = weather == Weather::Slow || (weather != Weather::Fine && dice_.OneIn(4));
     const double wait = late ? dice_.Between(0, dice_.OneIn(3) ? kLongestWaitSeconds : 2) : 0;
     return underWay_.emplace_back(Exchange{.request = request, .due = Elapsed() + wait}).response;

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <list>
 
 #include "platform/desktop/DesktopHttp.h"
 #include "support/app/monkey/Dice.h"
 
-/// Stands between the app and the local server, which it makes slow, unreachable or senseless. It passes requests on
+/// Stands between the app and the local server, which it makes slow, dead or senseless. It passes requests on
 /// one at a time, so that a seed gives the same run on any machine.
 class FickleNetwork : public platform::Http {
 public:
@@ -23,7 +24,8 @@ public:
 
     explicit FickleNetwork(Dice& dice) : dice_(dice) {}
 
-    bool IsReachable(const QUrl&) const override { return weather != Weather::Down || !dice_.OneIn(3); }
+    /// As the loopback interface always is.
+    bool IsReachable(const QUrl&) const override { return true; }
     std::shared_ptr<const platform::HttpResponse> Send(const platform::HttpRequest& request) override;
 
     /// Ends the exchanges that are due. The app reads them in its next frame.
@@ -33,6 +35,7 @@ public:
     void HangUp() { underWay_.clear(); }
 
     Weather weather = Weather::Fine;
+    std::function<void(const platform::HttpRequest&)> onSend;
 
 private:
     void Answer(Exchange& exchange);

@@ -18,24 +18,11 @@ using enum store::RecordType;
 /// Above this a number has been damaged, and may be stuck at its limit. Counters are read without a sign.
 constexpr qint64 kPlausible = 100'000;
 
-/// Something that goes up by one with each live hand, or with each that ends a game.
-struct Counter {
-    const char* name;
-    bool MahjongManager::*due;
-    qint64 (*read)();
-};
-
-constexpr Counter kCounters[] = {
-    {"hands", &MahjongManager::kyokuEnd, [] { return qint64{quint32(GetKey(kyokuCount))}; }},
-    {"places", &MahjongManager::shukyoku,
-     [] {
-         qint64 sum = 0;
-         for (int place = 0; place < 4; ++place) sum += quint32(store::RecordData::GetKeyOption(userRank1Count, place));
-         return sum;
-     }},
-    {"games on the graph", &MahjongManager::shukyoku,
-     [] { return qint64(online::RecordGrapthData::GetAllData().size()); }},
-};
+qint64 PlacesTaken() {
+    qint64 sum = 0;
+    for (int place = 0; place < 4; ++place) sum += quint32(store::RecordData::GetKeyOption(userRank1Count, place));
+    return sum;
+}
 
 template <class Reply>
 std::optional<Reply> ReplyOf(const FickleNetwork::Exchange& exchange) {
@@ -68,6 +55,10 @@ void Ledger::Reopen() {
     tickets_.reset();
     readings_.clear();
     handIsDoubtful_ = true;
+}
+
+void Ledger::See(const platform::HttpRequest& request) {
+    resultsPosted_ += request.body.contains("startKyoku=0");
 }
 
 void Ledger::Hear(const FickleNetwork::Exchange& exchange) {
@@ -104,15 +95,23 @@ testing::AssertionResult Ledger::AuditResults(const MahjongManager* table) {
         credited_.clear();
         handIsDoubtful_ &= MahjongManager::State().RestartHalfwayMode;
     }
-    for (const auto& [name, isDue, read] : kCounters) {
-        const qint64 now = read();
+    const bool handOver = live && table->kyokuEnd;
+    const bool gameOver = live && table->shukyoku;
+    const bool isEvent = MahjongManager::State().GetsureiKaiMode || MahjongManager::State().DailyGameMode;
+    // Each goes up by one, once it is due.
+    const std::tuple<const char*, qint64, bool> counters[] = {
+        {"hands", quint32(GetKey(kyokuCount)), handOver},
+        {"places", PlacesTaken(), gameOver},
+        {"games on the graph", online::RecordGrapthData::GetAllData().size(), gameOver},
+        {"results posted", resultsPosted_, gameOver && isEvent},
+    };
+    for (const auto& [name, now, due] : counters) {
         const qint64 gain = now - std::exchange(readings_.try_emplace(name, now).first->second, now);
         if (now == 0 && OnAScreenThatResets()) continue;
         handIsDoubtful_ |= now - gain > kPlausible && now <= kPlausible;
         if (handIsDoubtful_ || now > kPlausible) continue;
 
         const qint64 credited = credited_[name] += gain;
-        const bool due = live && table->*isDue;
         // A hand may be settled a few frames before it is counted, and a resumed one is counted before it is settled.
         const bool overdue = due && (table->nextKyokuButtons->IsActive() || table->shukyoku);
         if ((gain != 0 && !due) || gain < 0 || credited > 1 || (overdue && credited == 0)) {

@@ -12,6 +12,8 @@ class Ledger {
 public:
     /// The saved values have been changed from outside: the books start again from whatever they now say.
     void Reopen();
+    /// The app is sending this request.
+    void See(const platform::HttpRequest& request);
     /// The app has read this reply.
     void Hear(const FickleNetwork::Exchange& exchange);
     /// Between any two frames or taps. `table` is null on another screen.
@@ -27,6 +29,7 @@ private:
     /// Nothing where the next audit is to take the app's word.
     std::optional<qint64> tickets_;
     int bonusDay_ = 0;
+    int resultsPosted_ = 0;
     /// By the name of the counter: its last reading, and what the present hand has added to it.
     std::map<std::string, qint64> readings_, credited_;
     Hand hand_;
