@@ -98,6 +98,8 @@ TEST_P(DialogsTour, ThreeWinners) {
     Tap("次へ");
     Shot("win-second-of-three", kSettled);
     EXPECT_TRUE(IsShown("2 / 3"));
+    Tap("卓を見る");
+    Shot("opened-hands");
 }
 
 TEST_P(DialogsTour, TheDealerStopsTheGameAndTopsTheStandings) {

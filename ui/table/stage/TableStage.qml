@@ -66,8 +66,9 @@ Item {
 
         // The body of the centre panel, which hides a little of the far pond.
         Model {
+            z: 0.04
             geometry: RoundedBox {
-                size: Qt.vector3d(0.9, 0.9, 0.2)
+                size: Qt.vector3d(0.9, 0.9, 0.12)
                 corner: 0.08
                 bevel: 0.022
                 segments: 5
