@@ -38,6 +38,8 @@ Item {
         Behavior on opacity {
             NumberAnimation { duration: Theme.normal }
         }
+
+        Rectangle { y: -height; width: light.width; height: Theme.overhang; color: light.shade }
     }
     // A tap anywhere goes on, unless the step waits for its target.
     InputBlocker {
