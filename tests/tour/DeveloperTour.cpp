@@ -1,4 +1,6 @@
 #include "rules/tile/HaiText.h"
+#include "server/LocalServer.h"
+#include "store/saved/SaveData.h"
 #include "support/app/TableStories.h"
 #include "tour/driver/Tour.h"
 
@@ -18,6 +20,50 @@ TEST_P(Tour, DeveloperButtonsOnTheTitle) {
     FinishSceneChange();
     EXPECT_FALSE(IsShown("開発"));
     EXPECT_FALSE(IsShown("frameRate"));
+}
+
+TEST_P(Tour, DeveloperPostsATournamentGameAndReplaysTheTestHand) {
+    device.configuration.Set("Developer/enabled", "true");
+    Launch();
+    RunFor(1);
+    Tap("受け取る");
+    const int tickets = store::SaveData::GetsureiKaiTicket();
+    const auto games = [this] {
+        return app->LocalServer()->Db().Query("SELECT * FROM event_games WHERE finished").size();
+    };
+    const std::size_t before = games();
+    Tap("開発");
+    for (const char* button : {"月例会の参加を送る", "月例会の結果を送る"}) {
+        Tap(button);
+        RunFor(1);
+    }
+    EXPECT_EQ(games(), before + 1);
+    EXPECT_EQ(store::SaveData::GetsureiKaiTicket(), tickets - 1);
+
+    Tap("テスト牌譜を再生");
+    FinishSceneChange();
+    ASSERT_TRUE(RunUntil([&] { return Find<game::MahjongManager>().kyokuEnd; }, 120));
+    Shot("developer-test-replay", 5);
+    EXPECT_THAT(device.errors, testing::IsEmpty());
+}
+
+TEST_P(Tour, DeveloperPreviewsEffectsInMidHand) {
+    device.configuration.Set("Developer/enabled", "true");
+    Launch();
+    stories::Stage(stories::kDanger);
+    Open(scene::SceneName::Game);
+    Tap("openDeveloperPanel");
+    Tap("操作");
+    const int points = store::SaveData::UserRankPoint();
+    for (int number = 0; const char* button : {"レベル上昇の演出", "レベル下降の演出", "最大レベルの演出"}) {
+        Tap(button);
+        Shot(QString("developer-level%1").arg(++number), 2);
+        Tap(Find<online::AfterGame>().rewardsCloseButton);
+    }
+    EXPECT_EQ(store::SaveData::UserRankPoint(), points);
+
+    Tap("評価のお願い");
+    Shot("developer-review");
 }
 
 TEST_P(Tour, DeveloperForcesAWin) {

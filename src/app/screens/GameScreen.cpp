@@ -18,11 +18,20 @@ GameScreen::GameScreen() {
 
 void GameScreen::AddDeveloperPanel() {
     developerPanel = Add<devtools::MahjongDebugManager>(*mahjongManager);
-    online::GetRankPointDialog* level = afterGame->getRankPointDialog;
+    using Level = online::GetRankPointDialog;
+    // The level's card belongs over the standings, so a preview lends it that place until it is closed.
+    const auto preview = [this](void (Level::*effect)()) {
+        return [this, effect] {
+            afterGame->overStandings->SetActive(true);
+            std::invoke(effect, afterGame->getRankPointDialog);
+        };
+    };
+    afterGame->rewardsCloseButton->OnClick(
+        [this] { afterGame->overStandings->SetActive(dialogs->handEnd->seisanDialog->IsActive()); });
     services::SecondRateDialog* review = tableServices->secondRateDialog;
-    devtools::AddCommands(*developerPanel->actions, {{"レベル上昇の演出", [level] { level->TestUp(); }},
-                                                     {"レベル下降の演出", [level] { level->TestDown(); }},
-                                                     {"最大レベルの演出", [level] { level->TestMax(); }},
+    devtools::AddCommands(*developerPanel->actions, {{"レベル上昇の演出", preview(&Level::TestUp)},
+                                                     {"レベル下降の演出", preview(&Level::TestDown)},
+                                                     {"最大レベルの演出", preview(&Level::TestMax)},
                                                      {"評価のお願い", [review] {
                                                           review->SetActive(true);
                                                           review->DialogDebugButton();

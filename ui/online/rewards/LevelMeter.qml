@@ -13,10 +13,14 @@ Section {
     model: root.level.root
     color: Theme.raised
 
-    RowLayout {
-        spacing: Theme.margin
+    // Anchored, since a nested layout can leave these in a heap when they first appear while the count runs.
+    Item {
+        Layout.fillWidth: true
+        implicitHeight: rank.implicitHeight
 
         BodyText {
+            id: rank
+
             model: root.level.rankText
             size: 28
             tone: Theme.gold
@@ -25,6 +29,8 @@ Section {
         Badge {
             id: news
 
+            x: rank.width + Theme.margin
+            anchors.verticalCenter: parent.verticalCenter
             visible: root.change !== ""
             text: root.change === "Up" ? "レベルアップ！" : "レベルダウン"
             color: root.change === "Up" ? Theme.gold : Theme.danger
@@ -38,8 +44,9 @@ Section {
                 easing.type: Easing.OutBack
             }
         }
-        Item { Layout.fillWidth: true }
         BodyText {
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
             model: root.level.subPointText
             size: Theme.fontTitle
             bold: true
