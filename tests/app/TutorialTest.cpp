@@ -207,8 +207,10 @@ protected:
     }
 };
 
-TEST_F(Recommendation, AFirstLaunchMakesItOnce) {
+TEST_F(Recommendation, AFirstLaunchMakesItOnceWhenTheLoginBonusIsClosed) {
     Launch();
+    EXPECT_FALSE(Appears());
+    Find<online::LoginBonusManager>().dialog->closeButton->Click();
     ASSERT_TRUE(Appears());
     Click(Find<TutorialRecommendDialog>().skipButton);
     EXPECT_THAT(Progress(), ElementsAre("7"));

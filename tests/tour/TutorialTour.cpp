@@ -91,7 +91,7 @@ TEST_P(TutorialTour, AFirstLaunchLeadsIntoTheFirstAndOnToTheSecond) {
     shell::TutorialRecommendDialog::TutorialRecommend.Reset();
     Launch();
     RunFor(1);
-    Tap("受け取る");
+    PressBack();  // closes the login bonus
     Shot("tutorial-recommendation");
     Tap("はじめる");
     FinishSceneChange();

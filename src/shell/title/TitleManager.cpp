@@ -49,6 +49,7 @@ TitleManager::TitleManager() {
     playButton->OnClick([this] { NormalPlay(); });
     calendarButton->OnClick([this] { OpenCalendarDialog(); });
     tutorialRecommend->startButton->OnClick([this] { TutorialPlay(0); });
+    tutorialRecommend->occupied = [this] { return AnyDialogOpen() || prompts->exitDialog->IsActive(); };
     marketButton->OnClick([this] { OpenMahjongMarket(); });
     prompts->exitDialog->rightButton->OnClick([this] { ExitButton(); });
     prompts->exitDialog->leftButton->OnClick([this] { prompts->exitDialog->SetActive(false); });
@@ -60,8 +61,8 @@ TitleManager::TitleManager() {
                       ticketVideoManager->ticketShowStartDialog,
                       ticketVideoManager->ticketShowResultDialog,
                       ticketVideoManager->getTicketDialog,
-                      ticketVideoManager->failureDialog};
-    exitObjectList.push_back(tutorialRecommend->root);
+                      ticketVideoManager->failureDialog,
+                      tutorialRecommend->root};
     std::ranges::copy(resumeOffer->Closable(), std::back_inserter(exitObjectList));
     std::ranges::copy(prompts->Closable(), std::back_inserter(exitObjectList));
 }
@@ -98,8 +99,12 @@ void TitleManager::Update() {
     }
 }
 
+bool TitleManager::AnyDialogOpen() const {
+    return std::ranges::any_of(exitObjectList, &scene::Object::IsActive);
+}
+
 void TitleManager::Back() {
-    const bool anyOpen = std::ranges::any_of(exitObjectList, &scene::Object::IsActive);
+    const bool anyOpen = AnyDialogOpen();
     for (scene::Object* dialog : exitObjectList) dialog->SetActive(false);
     if (!anyOpen) prompts->exitDialog->SetActive(!prompts->exitDialog->IsActive());
 }

@@ -67,6 +67,7 @@ protected:
 
 private:
     void ShowPlayer();
+    bool AnyDialogOpen() const;
     void Back();
 
     // TitleEvents.cpp

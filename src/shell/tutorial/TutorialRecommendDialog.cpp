@@ -19,7 +19,7 @@ void TutorialRecommendDialog::SkipTutorialProgress() {
 void TutorialRecommendDialog::Update() {
     const bool newcomer = MainManager::InitialActivation() == MainManager::Activation::Registered;
     const bool allowed = client::Remote().ShowFlg && client::Remote().TutorialRecommendActive;
-    if (!newcomer || !allowed || TutorialRecommend() != 0) return;
+    if (!newcomer || !allowed || TutorialRecommend() != 0 || occupied()) return;
     TutorialRecommend.Set(1);
     root->SetActive(true);
 }

@@ -21,6 +21,9 @@ public:
 
     void SkipTutorialProgress();
 
+    /// While this holds it waits its turn: under another dialog, the back key would close it unseen.
+    std::function<bool()> occupied = [] { return false; };
+
 protected:
     void Update() override;
 };
