@@ -8,7 +8,7 @@ MessageCard {
     required property TutorialRecommendDialog dialog
 
     model: root.dialog.root
-    title: "麻雀ははじめてですか？"
+    title: "麻雀は初めてですか？"
     message: "チュートリアルで、遊びながらルールを覚えられます。\nあとから「入門書」で見ることもできます。"
     acceptButton: root.dialog.startButton
     cancelButton: root.dialog.skipButton

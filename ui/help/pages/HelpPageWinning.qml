@@ -5,7 +5,7 @@ import Miruteo
 ScrollArea {
     HelpTopic {
         title: "テンパイと待ち"
-        text: "あと1枚で和了できる状態を*テンパイ*、その1枚を*待ち*といいます。"
+        text: "あと1枚で和了できる状態を*テンパイ*(聴牌)、その1枚を*待ち*といいます。"
               + "待ちの牌を手に入れる方法は、ツモとロンの2つです。"
         wide: true
 
@@ -16,6 +16,11 @@ ScrollArea {
             HelpTiles { tiles: "3s"; text: "待ち"; tileWidth: 26 }
             HelpTiles { tiles: "6s"; text: "待ち"; tileWidth: 26 }
         }
+    }
+    HelpTopic {
+        title: "向聴(シャンテン)"
+        text: "対局中に表示される「2向聴」などの数字は、*テンパイまであと何枚必要か*を表します。"
+              + "この数字が小さくなるように、残す牌を選びましょう。"
     }
     HelpTopic {
         title: "ツモ"
