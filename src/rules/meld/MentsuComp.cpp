@@ -3,6 +3,14 @@
 #include "rules/meld/MentsuText.h"
 
 namespace rules {
+namespace {
+
+/// Whether a member is listed with the hand, ahead of the melds.
+bool NakiOrder(const IMentsu& member) {
+    return member.NakiType() == NakiType::NakiPass;
+}
+
+}  // namespace
 
 MentsuComp MentsuComp::Create(MentsuSpan mentsuList, MentsuSpan mentsuKouhoList, IHai last) {
     MentsuComp comp(mentsuList, last);
@@ -36,7 +44,7 @@ std::string MentsuComp::Print() const {
 
 int MentsuComp::SortByMentsuList(const IMentsu& a, const IMentsu& b) {
     const auto rank = [](const IMentsu& member) {
-        const bool isMeld = member.NakiType() != NakiType::NakiPass;
+        const bool isMeld = !NakiOrder(member);
         return 10000 * isMeld - 100 * static_cast<int>(member.HaiList().size()) + member.IdentifierHai().Id();
     };
     return rank(a) - rank(b);

@@ -6,10 +6,9 @@ namespace rules {
 
 YakuList MahjongUtil::GetMatchYaku(const YakuCase& hand) {
     const Pattern pattern(hand);
-    YakuList list;
-    list.reserve(8);
-    AddYakuMan(pattern, list);
+    YakuList list = GetYakuManMatch_Test(pattern);
     if (!list.empty()) return list;
+    list.reserve(8);
     AddStateYaku(pattern, list);
     AddNormalYaku(pattern, list);
     return list;

@@ -1,5 +1,3 @@
-#include <bitset>
-
 #include "rules/yaku/Pattern.h"
 
 namespace rules {
@@ -139,13 +137,18 @@ constexpr NormalYaku kNormalYaku[] = {
 
 }  // namespace
 
+std::bitset<kYakuCount> MahjongUtil::GetYakuMatch_Test(const Pattern& hand) {
+    std::bitset<kYakuCount> matches;
+    for (const NormalYaku& yaku : kNormalYaku) matches[static_cast<int>(yaku.name)] = yaku.JudgeMatch(hand);
+    return matches;
+}
+
 void AddNormalYaku(const Pattern& hand, YakuList& list) {
-    std::bitset<kYakuCount> superseded;
+    std::bitset<kYakuCount> matches = MahjongUtil::GetYakuMatch_Test(hand);
     for (const auto& [name, JudgeMatch, kaiyaku] : kNormalYaku) {
-        if (superseded[static_cast<int>(name)] || !JudgeMatch(hand)) continue;
-        if (YakuBase(name).Han(hand.agari.menzen) == 0) continue;
+        if (!matches[static_cast<int>(name)] || YakuBase(name).Han(hand.agari.menzen) == 0) continue;
         list.push_back(name);
-        if (kaiyaku) superseded.set(static_cast<int>(*kaiyaku));
+        if (kaiyaku) matches.reset(static_cast<int>(*kaiyaku));
     }
 }
 

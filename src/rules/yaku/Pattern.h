@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bit>
+#include <bitset>
 #include <initializer_list>
 
 #include "rules/shanten/HandShape.h"
@@ -69,8 +70,15 @@ constexpr bool HasRow(KindSet kinds, int length) {
 
 // The three families of yaku, a file each.
 
+namespace MahjongUtil {
+
 /// The yakuman that the shape of the reading makes, by ascending number of their single form.
-void AddYakuMan(const Pattern& hand, YakuList& list);
+YakuList GetYakuManMatch_Test(const Pattern& hand);
+
+/// By `YakuName`, every yaku whose shape the reading has, whether or not it will count.
+std::bitset<kYakuCount> GetYakuMatch_Test(const Pattern& hand);
+
+}  // namespace MahjongUtil
 
 /// The yaku that the course of the hand and the winds grant, first-draw yakuman included.
 void AddStateYaku(const Pattern& hand, YakuList& list);

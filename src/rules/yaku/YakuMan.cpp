@@ -111,10 +111,12 @@ constexpr YakuMan kYakuMan[] = {
 
 }  // namespace
 
-void AddYakuMan(const Pattern& hand, YakuList& list) {
+YakuList MahjongUtil::GetYakuManMatch_Test(const Pattern& hand) {
+    YakuList list;
     for (const auto& [name, JudgeMatch, doubleName, IsDouble] : kYakuMan) {
         if (JudgeMatch(hand)) list.push_back(IsDouble && IsDouble(hand) ? doubleName : name);
     }
+    return list;
 }
 
 std::optional<MentsuComp> ShisanPuto::JudgeMatch(HaiSpan haiList, IHai last, const TableView& table, int seat) {
