@@ -1,3 +1,5 @@
+#include <QTemporaryFile>
+
 #include "scene/helpers/AnimationEffect.h"
 #include "scene/helpers/ApplicationExtensions.h"
 #include "scene/helpers/ChengeParentFromTargetObjeActove.h"
@@ -81,6 +83,32 @@ TEST_F(Helpers, ACloneKeepsItsLocalPlaceUnderAnotherParent) {
 
     SceneObjectExtensions::Destroy(copy);
     EXPECT_TRUE(shelf->Children().empty());
+}
+
+TEST_F(Helpers, ADelayedDestructionDetachesAtOnceAndEndsLater) {
+    auto* shelf = root.Add<Object>();
+    auto* doomed = shelf->Add<Object>();
+    SceneObjectExtensions::Destroy(doomed, 2);
+    EXPECT_TRUE(shelf->Children().empty());
+    EXPECT_FALSE(doomed->IsLive());
+    RunFor(1.9);
+    EXPECT_FALSE(doomed->IsDestroyed());
+    RunFor(0.2);
+    EXPECT_TRUE(doomed->IsDestroyed());
+}
+
+TEST_F(Helpers, ATemplateGivesWhatItNamesAndDefaultsForTheRest) {
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open());
+    EXPECT_FALSE(SceneObjectExtensions::CreateFromResources(file.fileName()));
+    file.write(R"({"name": "tile", "position": [1, 2, 3]})");
+    file.close();
+
+    const auto made = SceneObjectExtensions::CreateFromResources(file.fileName());
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->objectName(), "tile");
+    EXPECT_EQ(made->LocalPosition(), QVector3D(1, 2, 3));
+    EXPECT_EQ(made->LocalScale(), QVector3D(1, 1, 1));
 }
 
 TEST_F(Helpers, ATargetFollowsTheSwitchBetweenItsParents) {

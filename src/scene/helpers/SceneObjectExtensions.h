@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <memory>
 #include <optional>
 
 #include "scene/Spatial.h"
@@ -28,15 +29,13 @@ T* Clone(const T* source, std::optional<bool> active = {}, Object* parent = null
     return parent->Adopt(std::move(copy));
 }
 
-/// Destroys an object, if there is one, and leaves it marked and shrunk to nothing for whoever still points at it.
-inline void Destroy(Object* object) {
-    if (!object) return;
-    object->Destroy();
-    object->setObjectName(kDestroyedName);
-    if (auto* spatial = qobject_cast<Spatial*>(object)) {
-        spatial->SetLocalScale({});
-        spatial->SetLocalPosition({});
-    }
-}
+/// A new object without a parent, from a template: a JSON file that gives what `Clone` would copy, as in
+/// `{"name": "tile", "active": false, "position": [0, 1, 0], "scale": [2, 2, 2], "eulerAngles": [0, 90, 0]}`.
+/// Null when there is no such template.
+std::unique_ptr<Spatial> CreateFromResources(const QString& path);
+
+/// Takes an object, if there is one, off its parent at once, and destroys it after `delay` seconds of game time.
+/// It is left marked and shrunk to nothing for whoever still points at it.
+void Destroy(Object* object, double delay = 0);
 
 }  // namespace scene::SceneObjectExtensions
