@@ -38,10 +38,10 @@ Item {
                 required property int index
                 required property RecordPage item
 
-                x: (index - root.snap.position) * viewport.width
+                x: (index - root.snap.hPosition) * viewport.width
                 width: viewport.width
                 height: viewport.height
-                visible: Math.abs(index - root.snap.position) < 1
+                visible: Math.abs(index - root.snap.hPosition) < 1
                 page: item
                 deleteButton: root.deleteButton
             }

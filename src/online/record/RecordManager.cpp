@@ -81,13 +81,16 @@ RecordScrollManager& RecordManager::AddPager() {
     return *pager;
 }
 
-void RecordManager::NodeSetUp() {
-    RecordScrollManager& general = AddPager();
+void RecordManager::ValueSetUp(RecordScrollManager& general) {
     AddFigures(general.AddPage("基本戦績"), BasicRecordItems());
     AddFigures(general.AddPage("詳細戦績"), DetailRecordItems());
     RecordPage& yaku = general.AddPage("役傾向");
     yaku.SetDense(true);
     AddFigures(yaku, YakuRecordItems());
+}
+
+void RecordManager::NodeSetUp() {
+    ValueSetUp(AddPager());
 
     RecordScrollManager& getsureiKai = AddPager();
     AddTotals(getsureiKai.AddPage("全体戦績"), "月例会の通算成績", ProfileTexts(RecordData::GetGetsureiKaiDataSum));

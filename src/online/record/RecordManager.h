@@ -42,6 +42,7 @@ protected:
 private:
     RecordScrollManager& Pager() const { return *recordScrollManager->At(tab_); }
     RecordScrollManager& AddPager();
+    static void ValueSetUp(RecordScrollManager& general);
     void NodeSetUp();
     void PageChenge(int page);
 

@@ -20,8 +20,8 @@ class RecordScrollManager : public scene::Object {
 public:
     RecordPage& AddPage(const QString& title);
 
-    void SnapScrollRect(int page) { snapScrollRect->ScrollTo(page); }
-    void PageMove(int step) { snapScrollRect->ScrollTo(snapScrollRect->HIndex() + step); }
+    void SnapScrollRect(int page) { snapScrollRect->ScrollTo(page, 0); }
+    void PageMove(int step) { snapScrollRect->ScrollTo(snapScrollRect->HIndex() + step, 0); }
     void UpdateLayout();
 
     /// Hears that another page has become the current one.

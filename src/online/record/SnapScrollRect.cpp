@@ -6,31 +6,51 @@
 #include "scene/Runtime.h"
 
 namespace online {
+namespace {
 
-void SnapScrollRect::ScrollTo(int index) {
-    SetHIndex(std::clamp(index, 0, std::max(0, HPageNum() - 1)));
+template <class Number>
+Number WithinPages(Number position, int pageNum) {
+    return std::clamp<Number>(position, 0, std::max(0, pageNum - 1));
+}
+
+int PageAfterDrag(double position, int index) {
+    const double pulled = position - index;
+    return index + (pulled >= SnapScrollRect::scrollWeight) - (pulled <= -SnapScrollRect::scrollWeight);
+}
+
+double Glide(double position, int index) {
+    constexpr double kArrived = 0.001;
+    const double next = std::lerp(position, index, std::min(1.0, SnapScrollRect::smoothness * scene::Time().realDelta));
+    return std::abs(next - index) < kArrived ? index : next;
+}
+
+}  // namespace
+
+void SnapScrollRect::ScrollTo(int hIndex, int vIndex) {
+    SetHIndex(WithinPages(hIndex, HPageNum()));
+    SetVIndex(WithinPages(vIndex, VPageNum()));
 }
 
 void SnapScrollRect::OnBeginDrag() {
     dragging_ = true;
-    dragOrigin_ = Position();
+    dragOrigin_ = {HPosition(), VPosition()};
 }
 
-void SnapScrollRect::OnDrag(double pages) {
-    if (dragging_) SetPosition(std::clamp<double>(dragOrigin_ + pages, 0, std::max(0, HPageNum() - 1)));
+void SnapScrollRect::OnDrag(double hPages, double vPages) {
+    if (!dragging_) return;
+    SetHPosition(WithinPages(dragOrigin_.x() + hPages, HPageNum()));
+    SetVPosition(WithinPages(dragOrigin_.y() + vPages, VPageNum()));
 }
 
 void SnapScrollRect::OnEndDrag() {
     if (!std::exchange(dragging_, false)) return;
-    const double pulled = Position() - HIndex();
-    ScrollTo(HIndex() + (pulled >= scrollWeight) - (pulled <= -scrollWeight));
+    ScrollTo(PageAfterDrag(HPosition(), HIndex()), PageAfterDrag(VPosition(), VIndex()));
 }
 
 void SnapScrollRect::Update() {
-    constexpr double kArrived = 0.001;
     if (dragging_) return;
-    const double next = std::lerp(Position(), HIndex(), std::min(1.0, smoothness * scene::Time().realDelta));
-    SetPosition(std::abs(next - HIndex()) < kArrived ? HIndex() : next);
+    SetHPosition(Glide(HPosition(), HIndex()));
+    SetVPosition(Glide(VPosition(), VIndex()));
 }
 
 }  // namespace online

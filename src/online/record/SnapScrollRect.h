@@ -1,17 +1,22 @@
 #pragma once
 
+#include <QPointF>
+
 #include "scene/Object.h"
 
 namespace online {
 
-/// Pages side by side that follow a finger and come to rest on a whole page.
+/// A grid of pages that follow a finger and come to rest on a whole page.
 class SnapScrollRect : public scene::Object {
     Q_OBJECT
     QML_ELEMENT
     SCENE_PROPERTY(int, hIndex, HIndex)
     SCENE_PROPERTY(int, hPageNum, HPageNum, 3)
-    /// In pages from the first.
-    SCENE_PROPERTY(double, position, Position)
+    SCENE_PROPERTY(int, vIndex, VIndex)
+    SCENE_PROPERTY(int, vPageNum, VPageNum)
+    // In pages from the first. An axis with fewer than two pages stays put.
+    SCENE_PROPERTY(double, hPosition, HPosition)
+    SCENE_PROPERTY(double, vPosition, VPosition)
 
 public:
     static constexpr double smoothness = 7;
@@ -19,12 +24,12 @@ public:
     static constexpr double scrollWeight = 0.1;
 
     /// Glides to that page, or to the nearest one there is.
-    void ScrollTo(int index);
+    void ScrollTo(int hIndex, int vIndex);
     bool GetDragging() const { return dragging_; }
 
     Q_INVOKABLE void OnBeginDrag();
-    /// `pages` is how far the content has been pulled towards the last page since the drag began.
-    Q_INVOKABLE void OnDrag(double pages);
+    /// How far, in pages, the content has been pulled towards the last page since the drag began.
+    Q_INVOKABLE void OnDrag(double hPages, double vPages = 0);
     Q_INVOKABLE void OnEndDrag();
 
 protected:
@@ -33,7 +38,7 @@ protected:
 
 private:
     bool dragging_ = false;
-    double dragOrigin_ = 0;
+    QPointF dragOrigin_;
 };
 
 }  // namespace online

@@ -91,6 +91,19 @@ TEST_F(RecordManagerTest, EachTournamentHasARowAndDeletingThemSparesTheRest) {
     EXPECT_EQ(Figures(0, 0)["局数"], "7回");
 }
 
+TEST_F(RecordManagerTest, EachAxisSnapsByItself) {
+    auto& grid = Mount<SnapScrollRect>();
+    grid.SetVPageNum(2);
+    for (int drag = 0; drag < 2; ++drag) {
+        grid.OnBeginDrag();
+        grid.OnDrag(0.05, 0.3);
+        grid.OnEndDrag();
+        RunFor(2);
+        EXPECT_EQ(grid.HPosition(), 0);
+        EXPECT_EQ(grid.VPosition(), 1);
+    }
+}
+
 TEST_F(RecordManagerTest, PagesSnapAndStayWithinTheirTab) {
     Open();
     const struct {
@@ -99,7 +112,7 @@ TEST_F(RecordManagerTest, PagesSnapAndStayWithinTheirTab) {
     } steps[] = {{-0.5, 0}, {0.05, 0}, {0.25, 1}, {-0.05, 1}, {9, 2}, {0.5, 2}};
     for (const auto& [drag, page] : steps) {
         Drag(0, drag);
-        EXPECT_EQ(Pager(0).snapScrollRect->Position(), page) << drag;
+        EXPECT_EQ(Pager(0).snapScrollRect->HPosition(), page) << drag;
     }
     EXPECT_FALSE(Pager(0).rightPageMoveObje->IsActive());
 
@@ -107,7 +120,7 @@ TEST_F(RecordManagerTest, PagesSnapAndStayWithinTheirTab) {
     Drag(2, 0.5);
     record->PageChengeCall(5);
     Step();
-    EXPECT_EQ(Pager(2).snapScrollRect->Position(), 0);
+    EXPECT_EQ(Pager(2).snapScrollRect->HPosition(), 0);
     EXPECT_EQ(record->topText->Text(), "一局戦");
 
     record->tabButton->Choose(RecordManager::General);
