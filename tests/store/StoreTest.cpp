@@ -99,6 +99,14 @@ TEST_F(Store, ABatchReachesTheDiskWhole) {
     EXPECT_EQ(onDisk(), 2);
 }
 
+TEST_F(Store, PlayModeShieldsOnlyTheGeneralCounters) {
+    RecordData::SetPlayMode(true);
+    RecordData::SetKey(RecordType::userHoraCount, 5);
+    RecordData::UpdateKey(RecordType::kyokuCount);
+    RecordData::UpdateGetsureiKaiData(EventRecordType::totalTensu, 3, 1);
+    EXPECT_THAT(Prefs().Keys(), testing::ElementsAre("GetsureiKaiRecord83"));
+}
+
 TEST_F(Store, DeletingTheStatisticsLeavesOnlyWhatIsNeverShown) {
     for (const int number : {0, 71, 903, 1003, 1004, 1100, 1107, 1232, 1319}) RecordData::UpdateKey(number, 1);
     RecordData::DeleteAllValue();

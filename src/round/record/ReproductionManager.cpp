@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 #include "round/table/MahjongManager.h"
 #include "store/debug/MahjongDebugManager.h"
+#include "store/records/RecordData.h"
 #include "store/saved/SettingManager.h"
 
 namespace game {
@@ -34,6 +35,7 @@ ReproductionManageType ReproductionManager::Mode() {
 
 void ReproductionManager::SetMode(ReproductionManageType mode) {
     platform::Lasting<Reproduction>().mode = mode;
+    store::RecordData::SetPlayMode(IsPlay());
 }
 
 ReproductionKyokuData& ReproductionManager::Data() {

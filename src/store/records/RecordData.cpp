@@ -10,13 +10,14 @@ namespace {
 
 using platform::Prefs;
 
-struct OpenBatches {
-    int count = 0;
+struct Booking {
+    int openBatches = 0;
+    bool playMode = false;
 };
 
 void Store(const QString& key, int value) {
     Prefs().SetInt(key, value);
-    if (platform::Lasting<OpenBatches>().count == 0) Prefs().Save();
+    if (platform::Lasting<Booking>().openBatches == 0) Prefs().Save();
 }
 
 /// A sum that would overflow stays at the limit.
@@ -31,6 +32,10 @@ void Add(const QString& key, int plus) {
 
 QString GeneralKey(int number) {
     return "Record" + QString::number(number);
+}
+
+void StoreGeneral(int number, int value) {
+    if (!platform::Lasting<Booking>().playMode) Store(GeneralKey(number), value);
 }
 
 /// The counters of one series of events.
@@ -78,11 +83,15 @@ constexpr Series kDailies{"DailyRecord", "DailyEventIDMaxKey", StartDailyEventEv
 }  // namespace
 
 Batch::Batch() {
-    ++platform::Lasting<OpenBatches>().count;
+    ++platform::Lasting<Booking>().openBatches;
 }
 
 Batch::~Batch() {
-    if (--platform::Lasting<OpenBatches>().count == 0) Prefs().Save();
+    if (--platform::Lasting<Booking>().openBatches == 0) Prefs().Save();
+}
+
+void SetPlayMode(bool play) {
+    platform::Lasting<Booking>().playMode = play;
 }
 
 void DeleteAllValue() {
@@ -97,8 +106,8 @@ void DeleteAllValue() {
 int GetKey(int number) { return Prefs().GetInt(GeneralKey(number)); }
 int GetKey(RecordType type) { return GetKey(static_cast<int>(type)); }
 int GetKeyOption(RecordType base, int index) { return GetKey(static_cast<int>(base) + index); }
-void SetKey(RecordType type, int value) { Store(GeneralKey(static_cast<int>(type)), value); }
-void UpdateKey(int number, int plus) { Add(GeneralKey(number), plus); }
+void SetKey(RecordType type, int value) { StoreGeneral(static_cast<int>(type), value); }
+void UpdateKey(int number, int plus) { StoreGeneral(number, Sum(GetKey(number), plus)); }
 void UpdateKey(RecordType type, int plus) { UpdateKey(static_cast<int>(type), plus); }
 void UpdateKeyOption(RecordType base, int index, int plus) { UpdateKey(static_cast<int>(base) + index, plus); }
 

@@ -3,7 +3,6 @@
 #include "store/records/RecordType.h"
 
 /// The user's statistics on this device. A counter that was never written is 0, and every change is written to disk.
-/// The round engine books live play only: it calls nothing here during a replay or a tutorial.
 namespace store::RecordData {
 
 /// While one exists, changes wait and then reach the disk together: a hand is booked whole, in one write.
@@ -14,6 +13,9 @@ public:
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;
 };
+
+/// The round engine tells when it follows a hand record. The general counters ignore every write meanwhile.
+void SetPlayMode(bool play);
 
 int GetKey(RecordType type);
 int GetKey(int number);
