@@ -117,7 +117,7 @@ TEST_F(Rankings, WhatIsMissingShowsAsEmptyAndAFailureSaysSo) {
     EXPECT_FALSE(ranking.loadingObje->IsActive());
 
     fake.Answer<GetsureiKaiRankingJson>(kGetRanking);
-    ranking.TabChenge(Tab::normal);
+    ranking.tabs->Choose(static_cast<int>(Tab::normal));
     Settle();
     EXPECT_TRUE(ranking.nonRankingData->IsActive());
     EXPECT_EQ(Line(*ranking.userInfo), "- 名無し - -");

@@ -28,7 +28,10 @@ RankingRow::Entry ToEntry(const std::optional<RankingDto>& row, bool byPoints) {
 }  // namespace
 
 RankingManager::RankingManager() {
-    tabs->OnChoose([this](int tab) { TabChenge(RankingTabType{tab}); });
+    tabs->OnChoose([this](int tab) {
+        if (RankingTabType{tab} == OtherMode()) return ChengeRankingMode();
+        TabChenge(RankingTabType{tab});
+    });
     matterButtons->OnChoose([this](int matters) { MatterChange(RankingMatters{matters}); });
     connect(rankingSuccssiveDialog, &RankingSuccssiveDialog::selected, this, &RankingManager::OpenRankingFromSuccssive);
 }
@@ -57,9 +60,7 @@ void RankingManager::TabChenge(RankingTabType tab) {
 }
 
 void RankingManager::ChengeRankingMode() {
-    isAll_ = !isAll_;
-    isAllText->SetText(isAll_ ? "通常" : "すべて");
-    Load(CurrentEvent().eventId);
+    TabChenge(OtherMode());
 }
 
 void RankingManager::MatterChange(RankingMatters matters) {

@@ -12,7 +12,6 @@ class RankingManager : public online::RankingDialog {
     SCENE_CHILD(scene::Label, titleText)
     SCENE_CHILD(scene::Dropdown, tabs)
     SCENE_CHILD(scene::Dropdown, matterButtons, QStringList{"平均順位", "総合得点"})
-    SCENE_CHILD(scene::Label, isAllText, "通常")
     SCENE_HIDDEN(online::RankingSuccssiveDialog, rankingSuccssiveDialog)
     SCENE_HIDDEN(scene::Label, isNowButtonFilter)  ///< Counts down to the first finished ranking.
     SCENE_HIDDEN(scene::Object, userRankingNotEnough)
@@ -26,7 +25,7 @@ public:
 
     void Open();
     void TabChenge(RankingTabType tab);
-    /// Switches between all players of the current event and the qualified ones.
+    /// Switches between all players of the current event and the qualified ones: the first two tabs.
     void ChengeRankingMode();
     void MatterChange(RankingMatters matters);
     RankingMatters GetRankingMatters() const { return RankingMatters{matterButtons->Value()}; }
@@ -40,6 +39,7 @@ protected:
     void UserProfileCall(PlayerId player) override;
 
 private:
+    RankingTabType OtherMode() const { return isAll_ ? RankingTabType::normal : RankingTabType::all; }
     void Load(int eventId);
 
     bool isAll_ = true;
