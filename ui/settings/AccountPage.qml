@@ -22,6 +22,7 @@ ScrollArea {
         SwitchRow {
             width: player.rowWidth
             toggle: root.settings.localNotificationToggle
+            sounds: false
             glyph: "clock"
             text: "月例会の通知"
             detail: "終了までの残り日数をお知らせします"

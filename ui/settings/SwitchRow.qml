@@ -7,15 +7,18 @@ ListRow {
     id: root
 
     required property SceneToggle toggle
+    property bool sounds: true
 
     silent: true
     onClicked: {
         root.toggle.Click();
-        Kit.PlayTap();
+        if (root.sounds)
+            Kit.PlayTap();
     }
 
     ToggleSwitch {
         Layout.preferredHeight: 36
         model: root.toggle
+        silent: !root.sounds
     }
 }

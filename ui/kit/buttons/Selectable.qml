@@ -11,6 +11,7 @@ T.AbstractButton {
     readonly property SceneToggle toggleModel: root.model as SceneToggle
     readonly property SceneButton buttonModel: root.model as SceneButton
     property bool on: root.toggleModel ? root.toggleModel.isOn : false
+    property bool silent: false
 
     visible: !root.model || root.model.active
     enabled: root.toggleModel ? root.toggleModel.interactable : !root.buttonModel || root.buttonModel.interactable
@@ -25,6 +26,7 @@ T.AbstractButton {
         else if (root.buttonModel)
             root.buttonModel.Click();
         // After the action, so that the switch that mutes the effects is already silent.
-        Kit.PlayTap();
+        if (!root.silent)
+            Kit.PlayTap();
     }
 }
