@@ -23,10 +23,26 @@ AfterGame::AfterGame(game::Roles& roles, scene::Object& standings) {
         card->SetParent(overStandings);
     }
     connect(&standings, &Object::activeChanged, this, [this, &standings] { Follow(standings); });
-    rewardsCloseButton->OnClick([this] {
-        getRankPointDialog->root->SetActive(false);
-        ticketVideoManager->ticketShowResultDialog->SetActive(false);
-    });
+    rewardsCloseButton->OnClick([this] { CloseRewards(); });
+}
+
+void AfterGame::CloseRewards() {
+    getRankPointDialog->root->SetActive(false);
+    ticketVideoManager->ticketShowResultDialog->SetActive(false);
+}
+
+bool AfterGame::Back() {
+    if (!overStandings->IsActive()) return false;
+    const TicketVideoManager& video = *ticketVideoManager;
+    if (video.loadingObject->IsActive() ||
+        scene::Dialog::CloseFirst({video.failureDialog, video.getTicketDialog, video.ticketShowStartDialog})) {
+        return true;
+    }
+    if (getRankPointDialog->root->IsActive() || video.ticketShowResultDialog->IsActive()) {
+        CloseRewards();
+        return true;
+    }
+    return scene::Dialog::CloseFirst({resultErrorDialog, getsureiKaiStatisticsManager, calendarManager});
 }
 
 void AfterGame::Follow(const scene::Object& standings) {

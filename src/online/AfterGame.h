@@ -35,7 +35,11 @@ public:
     void GameFinished(const game::GameResult&) override { calendarManager->ClearOpen(); }
     void GrantRewards(int userRank) override;
 
+    /// For the back key: closes the card on top, and tells whether there was one to be seen.
+    bool Back();
+
 private:
+    void CloseRewards();
     void Follow(const scene::Object& standings);
     scene::Routine ShowAfterReveal();
     void GetsureiKaiSetRankCallback(const std::optional<client::OneKyokuRankJson>& json);

@@ -76,6 +76,21 @@ TEST_F(Rewards, PiecesAndPointsNeedTheTicketData) {
     EXPECT_THAT(fake.Sent("GetTicket"), testing::IsEmpty());
 }
 
+TEST_F(Rewards, TheBackKeyClosesOneCardAtATimeOnceTheyCanBeSeen) {
+    AfterGame& table = Table();
+    table.getRankPointDialog->SetInfo(1);
+    table.calendarManager->Open();
+    EXPECT_FALSE(table.Back());
+
+    RevealStandings();
+    EXPECT_TRUE(table.Back());
+    EXPECT_FALSE(table.getRankPointDialog->root->IsActive());
+    EXPECT_TRUE(table.calendarManager->IsActive());
+    EXPECT_TRUE(table.Back());
+    EXPECT_FALSE(table.calendarManager->IsActive());
+    EXPECT_FALSE(table.Back());
+}
+
 TEST_F(Rewards, PiecesCountUpToATicket) {
     TicketVideoManager::TicketJson() = TicketJson{.ticketPiece = 8, .needPiece = 10};
     fake.Answer("GetTicket", TicketJson{.ticketPiece = 1, .ticket = 1, .needPiece = 10});

@@ -5,6 +5,7 @@
 #include "shell/title/TitleManager.h"
 #include "store/saved/SaveData.h"
 #include "support/online/Rival.h"
+#include "table/controls/TableMenu.h"
 #include "tour/driver/Tour.h"
 
 namespace {
@@ -230,6 +231,10 @@ TEST_P(OnlineTour, AResultThatCannotBeSent) {
     Shot("result-error");
     Ask(AtTable().resultErrorDialog->closeButton);
     EXPECT_TRUE(IsShown(AtTable().calendarManager->closeButton));
+    PressBack();
+    RunFor(0.1);
+    EXPECT_FALSE(AtTable().calendarManager->IsActive());
+    EXPECT_FALSE(Find<table::TableMenu>().card->IsActive());
 }
 
 TEST_P(OnlineTour, PiecesAndALevelAfterANormalGame) {

@@ -1,6 +1,7 @@
 #include "app/screens/GameScreen.h"
 
 #include "devtools/Commands.h"
+#include "scene/Runtime.h"
 #include "shell/help/CommentaryDialog.h"
 #include "store/debug/MahjongDebugManager.h"
 
@@ -14,6 +15,13 @@ GameScreen::GameScreen() {
         if (mahjongManager->CurrentPlayer()) dialogs->gyakutenInfoDialog->SetUp();
     });
     if (store::Debug().DebugMode) AddDeveloperPanel();
+}
+
+void GameScreen::Update() {
+    // The review question is shown only once the other cards over the standings have gone.
+    if (scene::Inputs().back && afterGame->overStandings->IsActive() && !afterGame->Back()) {
+        tableServices->secondRateDialog->Back();
+    }
 }
 
 void GameScreen::AddDeveloperPanel() {

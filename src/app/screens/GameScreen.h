@@ -38,6 +38,9 @@ public:
     /// Null outside developer mode.
     devtools::MahjongDebugManager* developerPanel = nullptr;
 
+protected:
+    void Update() override;
+
 private:
     void AddDeveloperPanel();
 

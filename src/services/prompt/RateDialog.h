@@ -92,6 +92,9 @@ public:
     void DialogPositive3() { dialog3->SetActive(false); }
     void DialogDebugButton() { dialog1->SetActive(true); }
 
+    /// For the back key: closes the card that is open, without an answer.
+    bool Back() { return IsActive() && scene::Dialog::CloseFirst({rateDialog, dialog3, dialog2, dialog1}); }
+
     int ServerSecondRateUseFlg = 1;
 };
 
