@@ -55,7 +55,7 @@ void RankingManager::TabChenge(RankingTabType tab) {
         rankingSuccssiveDialog->NodeCreate(eventId);
     } else {
         isNowEventLoad_ = tab != lastTime;
-        Load(isNowEventLoad_ ? eventId : eventId - 1);
+        Load(isNowEventLoad_ ? eventId : std::max(eventId, 0) - 1);
     }
 }
 

@@ -61,6 +61,8 @@ private:
     Ledger ledger_;
     /// Lives differ in what may go wrong, so that some get far and the books of some are kept to the end.
     const bool damaging_ = seed_ % 2 == 1;
+    /// All on one day, so that the free entries run out and tickets are spent.
+    const bool timeless_ = seed_ % 4 == 2;
     const bool developer_ = seed_ % 8 == 7;
 
     int step_ = 0;

@@ -67,6 +67,7 @@ void AppMonkey::Pause() {
 }
 
 void AppMonkey::LetTimePass() {
+    if (timeless_) return;
     if (dice_.OneIn(8)) return device.virtualClock->SetNow(platform::Now().addDays(-dice_.Below(40)));
     device.virtualClock->Advance(dice_.Between(0, dice_.OneIn(8) ? 40 : 2) * kSecondsPerDay);
 }
