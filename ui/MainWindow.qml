@@ -65,7 +65,7 @@ Window {
             height: window.height
             visible: item.active
             opacity: item.alpha
-            color: "#06120f"
+            color: Theme.curtain
         }
     }
 

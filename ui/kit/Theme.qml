@@ -19,6 +19,8 @@ QtObject {
     readonly property color brightLine: "#44695e"
     readonly property color scrim: "#b8040d0a"
     readonly property color lessonShade: "#99040d0a"
+    readonly property color curtain: "#06120f"
+    readonly property color barShadow: "#55000000"
     readonly property color glass: "#d90c1d19"
 
     readonly property color text: "#f4efe0"
@@ -39,6 +41,7 @@ QtObject {
     readonly property color tileFace: "#fbf8ef"
     readonly property color tileSide: "#d9d3c2"
     readonly property color tileBack: "#e9a23b"
+    readonly property color tileMark: "#fff581"
     readonly property color tileAlert: "#ff9d7a"
     readonly property color wood: "#6b3d20"
     readonly property color floor: "#2b3524"
@@ -46,7 +49,6 @@ QtObject {
     readonly property color callViolet: "#7a55b0"
 
     readonly property string font: "M PLUS 2"
-    readonly property string brushFont: "KouzanBrushFont"
     readonly property int fontSmall: 12
     readonly property int fontBody: 15
     readonly property int fontLarge: 17

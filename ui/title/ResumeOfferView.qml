@@ -31,25 +31,22 @@ Item {
             }
         }
     }
-    MessageCard {
-        model: root.model.restartHalfwayLoadingGetsureikaiDialog
+    NoticeCard {
+        dialog: root.model.restartHalfwayLoadingGetsureikaiDialog
         title: "中断した月例会があります"
         message: "月例会の情報を確認しています。\n少し待ってから、もう一度お試しください。"
-        acceptButton: root.model.restartHalfwayLoadingGetsureikaiDialog.closeButton
     }
-    MessageCard {
-        model: root.model.restartHalfwayNullGetsureikaiDialog
+    NoticeCard {
+        dialog: root.model.restartHalfwayNullGetsureikaiDialog
         title: "中断した月例会があります"
         message: "月例会の情報を取得できないため、\n今は再開できません。\n通信環境をご確認のうえ、\nアプリを起動し直してください。"
-        acceptButton: root.model.restartHalfwayNullGetsureikaiDialog.closeButton
         acceptText: "あとで再開する"
         cancelButton: root.model.declineButton
     }
-    MessageCard {
-        model: root.model.restartHalfwayEventIdOverGetsureikaiDialog
+    NoticeCard {
+        dialog: root.model.restartHalfwayEventIdOverGetsureikaiDialog
         title: "月例会は終了しました"
         message: "中断した対局の月例会が終了したため、\n対局データを削除しました。"
-        acceptButton: root.model.restartHalfwayEventIdOverGetsureikaiDialog.closeButton
     }
     MessageCard {
         model: root.model.nonRestartDialog

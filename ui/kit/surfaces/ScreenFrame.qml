@@ -38,7 +38,7 @@ Item {
             width: bar.width
             height: 7
             gradient: Gradient {
-                GradientStop { position: 0; color: "#55000000" }
+                GradientStop { position: 0; color: Theme.barShadow }
                 GradientStop { position: 1; color: "transparent" }
             }
         }

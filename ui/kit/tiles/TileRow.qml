@@ -30,7 +30,7 @@ Item {
             source: modelData.sprite
             sideways: modelData.sideways
             standing: root.standing
-            tint: modelData.marked ? "#fff581" : "white"
+            tint: modelData.marked ? Theme.tileMark : "white"
         }
     }
 }
