@@ -2,6 +2,7 @@
 
 #include "online/daily/DailyManager.h"
 #include "online/tournament/GetsureiKaiManager.h"
+#include "scene/helpers/WhileAlive.h"
 
 namespace online {
 namespace {
@@ -66,7 +67,7 @@ std::optional<int> AfterGame::DailyEventId() const {
 
 void AfterGame::SetGetsureiKaiRank(const game::EventResult& result) {
     GetsureiKaiManager::SetGetsureiKaiRank(
-        result, false, false, WhileAlive(this, [this](const auto& json) { GetsureiKaiSetRankCallback(json); }));
+        result, false, false, scene::WhileAlive(this, [this](const auto& json) { GetsureiKaiSetRankCallback(json); }));
 }
 
 void AfterGame::GetsureiKaiSetRankCallback(const std::optional<client::OneKyokuRankJson>& json) {
@@ -75,8 +76,8 @@ void AfterGame::GetsureiKaiSetRankCallback(const std::optional<client::OneKyokuR
 }
 
 void AfterGame::SetDailyRank(const game::EventResult& result) {
-    DailyManager::SetDailyRank(result, false,
-                               WhileAlive(this, [this](bool accepted) { resultErrorDialog->SetActive(!accepted); }));
+    DailyManager::SetDailyRank(
+        result, false, scene::WhileAlive(this, [this](bool accepted) { resultErrorDialog->SetActive(!accepted); }));
 }
 
 void AfterGame::GrantRewards(int userRank) {

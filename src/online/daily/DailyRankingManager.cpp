@@ -1,6 +1,7 @@
 #include "online/daily/DailyRankingManager.h"
 
 #include "online/daily/DailyManager.h"
+#include "scene/helpers/WhileAlive.h"
 
 namespace online {
 namespace {
@@ -40,7 +41,7 @@ scene::Routine DailyRankingManager::RankingLoadStart(int eventId) {
 
 std::shared_ptr<bool> DailyRankingManager::LoadSlot(int slot, int eventId) {
     auto answered = std::make_shared<bool>();
-    GetDailyRanking(eventId, WhileAlive(this, [this, slot, answered](const auto& reply) {
+    GetDailyRanking(eventId, scene::WhileAlive(this, [this, slot, answered](const auto& reply) {
                         dailyRankingJson[slot] = reply;
                         if (slot == 0) OpenRanking(dailyRankingJson[slot]);
                         *answered = true;
@@ -76,7 +77,7 @@ void DailyRankingManager::UserProfileCall(PlayerId player) {
         if (reply) userProfileDialog->SetInfo(reply->userDaily.value_or(client::TblUserDailyDto{}));
         ShowProfile(reply.has_value());
     };
-    DailyManager::GetUserProfile(player, WhileAlive(this, show));
+    DailyManager::GetUserProfile(player, scene::WhileAlive(this, show));
 }
 
 }  // namespace online

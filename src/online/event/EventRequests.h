@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QPointer>
-
 #include "client/reply/EventReplies.h"
 #include "client/request/Url.h"
 #include "client/user/User.h"
@@ -34,14 +32,6 @@ float EndTimeIn(double seconds);
 double SecondsUntil(float endTime);
 /// "あと3日", or "あと01:02:05" on the last day.
 QString RestTimeString(float endTime);
-
-/// Wraps a callback so that it is skipped once its object has gone with its screen.
-template <class Function>
-auto WhileAlive(const QObject* object, Function function) {
-    return [guard = QPointer(object), function](const auto&... arguments) {
-        if (guard) function(arguments...);
-    };
-}
 
 /// Asks for the current event and keeps a good reply as the run's `std::optional<Json>`. `result` hears whether an
 /// event is running. Without a user id it hears false at once, and the server's answer as well.

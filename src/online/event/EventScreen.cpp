@@ -1,14 +1,13 @@
 #include "online/event/EventScreen.h"
 
 #include "online/event/EventRequests.h"
-#include "platform/Platform.h"
 #include "round/record/ReproductionManager.h"
 #include "scene/Runtime.h"
 #include "scene/change/SceneChange.h"
 
 namespace online {
 
-EventScreen::EventScreen(QString helpFlagPrefs) : helpFlagPrefs_(std::move(helpFlagPrefs)) {
+EventScreen::EventScreen(const char* helpFlagPrefs) : helpSeen_(helpFlagPrefs, 0, store::Write::WithNextSave) {
     backButton->OnClick([this] { Title(); });
     helpButton->OnClick([this] { helpDialog->SetActive(true); });
 }
@@ -39,8 +38,8 @@ void EventScreen::Update() {
 void EventScreen::ShowLoadResult(bool running) {
     loadingObje->SetActive(false);
     startLoadErrorDialog->SetActive(!running);
-    helpDialog->SetActive(platform::Prefs().GetInt(helpFlagPrefs_) == 0);
-    platform::Prefs().SetInt(helpFlagPrefs_, 1);
+    helpDialog->SetActive(helpSeen_() == 0);
+    helpSeen_.Set(1);
 }
 
 void EventScreen::FinishEntry(bool accepted, void (*initialize)()) {

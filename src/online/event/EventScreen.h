@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "scene/widgets/Widgets.h"
+#include "store/saved/Saved.h"
 
 namespace online {
 
@@ -33,7 +34,7 @@ protected:
     };
 
     /// `helpFlagPrefs` is the key that remembers the first visit.
-    explicit EventScreen(QString helpFlagPrefs);
+    explicit EventScreen(const char* helpFlagPrefs);
 
     /// Nothing until the server has named an event.
     virtual std::optional<Period> CurrentPeriod() const = 0;
@@ -49,7 +50,7 @@ protected:
 private:
     void Back();
 
-    const QString helpFlagPrefs_;
+    const store::Saved<int> helpSeen_;
 };
 
 /// Goes to the table for a game of live play.

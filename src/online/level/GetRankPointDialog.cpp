@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "online/level/MstRankInfo.h"
+#include "online/text/NumberText.h"
 #include "store/debug/MahjongDebugManager.h"
 
 namespace online {
@@ -47,7 +48,7 @@ void GetRankPointDialog::Refresh(float points, int target) {
     const int whole = static_cast<int>(points);
     rankText->SetText(QString("Lv.%1").arg(MstRankInfo::GetRank(whole)));
     pointText->SetText(MstRankInfo::NeedPointString(whole));
-    subPointText->SetText((whole < target ? "+" : "") + QString::number(target - whole));
+    subPointText->SetText(SignedText(target - whole));
     fillTarget_ = MstRankInfo::NeedPointProgerss(points);
 }
 

@@ -53,7 +53,6 @@ public:
 
     /// `distance` is how far the view is from the start of the list.
     Q_INVOKABLE void ScrollTo(double distance);
-    int CurrentItemNo() const { return currentItemNo_; }
 
     const double itemScale;
     const int instantateItemCount;

@@ -5,11 +5,12 @@
 #include "scene/Runtime.h"
 #include "scene/change/SceneChange.h"
 #include "store/debug/MahjongDebugManager.h"
+#include "store/saved/Saved.h"
 
 namespace online {
 namespace {
 
-constexpr auto kFirstOpenKey = "RecordGrapthFirstOpenKey";
+constexpr store::Saved<int> HelpSeen{"RecordGrapthFirstOpenKey", 0, store::Write::WithNextSave};
 
 }  // namespace
 
@@ -29,9 +30,9 @@ void RecordGrapthManager::Awake() {
     debugRoot->SetActive(store::Debug().DebugMode);
     LoadGames();
     TabChenge(0);
-    if (platform::Prefs().GetInt(kFirstOpenKey) == 0) {
+    if (HelpSeen() == 0) {
         helpDialog->SetActive(true);
-        platform::Prefs().SetInt(kFirstOpenKey, 1);
+        HelpSeen.Set(1);
     }
 }
 

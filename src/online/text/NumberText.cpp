@@ -19,6 +19,10 @@ QString GroupedText(float value) {
     return QLocale(QLocale::English, QLocale::UnitedStates).toString(std::isfinite(value) ? std::llround(value) : 0);
 }
 
+QString SignedText(int value) {
+    return (value > 0 ? "+" : "") + QString::number(value);
+}
+
 QString OrdinalText(int placing) {
     if (placing <= 0) return "-";
     constexpr const char* kSuffixes[] = {"th", "st", "nd", "rd"};

@@ -4,6 +4,7 @@
 #include "online/text/NumberText.h"
 #include "online/ticket/Tickets.h"
 #include "scene/Runtime.h"
+#include "scene/helpers/WhileAlive.h"
 #include "services/advert/AdVideo.h"
 
 namespace online {
@@ -90,7 +91,7 @@ void TicketVideoManager::OpenVideoIcon(Action success) {
     if (!(AtTable() ? client::Remote().VideoIcon_Game : client::Remote().VideoIcon_Title)) return;
     State() = {.pieces = HeldPieces()};
 
-    const auto show = WhileAlive(this, [this, success](float restTime) {
+    const auto show = scene::WhileAlive(this, [this, success](float restTime) {
         Init(restTime);
         if (restTime > 0 && AtTable()) return;
         movieParents->SetActive(true);
@@ -181,7 +182,7 @@ void TicketVideoManager::OpenGetTicketDialog(const client::TicketJson& reply, co
 }
 
 Action TicketVideoManager::FailureNotice() {
-    return WhileAlive(this, [this] {
+    return scene::WhileAlive(this, [this] {
         loadingObject->SetActive(false);
         ticketShowStartDialog->SetActive(false);
         failureDialog->SetActive(true);

@@ -4,6 +4,7 @@
 #include "online/ticket/TicketVideoManager.h"
 #include "online/ticket/Tickets.h"
 #include "round/table/MahjongManager.h"
+#include "scene/helpers/WhileAlive.h"
 #include "store/debug/MahjongDebugManager.h"
 
 namespace online {
@@ -71,7 +72,7 @@ void GetsureiKaiManager::GetUserProfile(PlayerId player, client::Callback<client
 
 void GetsureiKaiManager::Start() {
     loadingObje->SetActive(true);
-    GetGetsureiKai(WhileAlive(this, [this](bool running) { OnLoaded(running); }));
+    GetGetsureiKai(scene::WhileAlive(this, [this](bool running) { OnLoaded(running); }));
 }
 
 void GetsureiKaiManager::OnLoaded(bool running) {

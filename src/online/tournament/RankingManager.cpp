@@ -2,6 +2,7 @@
 
 #include "online/text/NumberText.h"
 #include "online/tournament/GetsureiKaiManager.h"
+#include "scene/helpers/WhileAlive.h"
 #include "store/records/RecordData.h"
 
 namespace online {
@@ -85,7 +86,7 @@ void RankingManager::GetGetsureiKaiRanking(int eventId, bool all, RankingMatters
                                VersionField(), PlatformField(),      {"tensu", matters == RankingMatters::tensu}};
     client::WebRequestExtensions::Post<client::GetsureiKaiRankingJson>(
         client::Url::TVGetsureiKai("GetGetsureiKaiRankingFromEventId"), form,
-        WhileAlive(this, [this](const auto& reply) { OpenRanking(reply); }));
+        scene::WhileAlive(this, [this](const auto& reply) { OpenRanking(reply); }));
 }
 
 void RankingManager::OpenRanking(const std::optional<client::GetsureiKaiRankingJson>& reply) {
@@ -119,7 +120,7 @@ void RankingManager::UserProfileCall(PlayerId player) {
                 reply->userGetsureiKai.value_or(client::UserGetsureiKaiJson::TblUserGetsureiKaiDto{}));
         ShowProfile(reply.has_value());
     };
-    GetsureiKaiManager::GetUserProfile(player, WhileAlive(this, show));
+    GetsureiKaiManager::GetUserProfile(player, scene::WhileAlive(this, show));
 }
 
 }  // namespace online

@@ -10,6 +10,7 @@
 #include "scene/Runtime.h"
 #include "scene/change/SceneChange.h"
 #include "scene/helpers/ApplicationExtensions.h"
+#include "scene/helpers/WhileAlive.h"
 #include "store/saved/SaveData.h"
 
 namespace online {
@@ -105,7 +106,7 @@ void PaifuTvManager::GetPaifuPicUpReceive() {
     ShowList();
     if (Held(tab)) return;
 
-    const auto show = WhileAlive(this, [this, tab](bool good) { Receive(tab, good); });
+    const auto show = scene::WhileAlive(this, [this, tab](bool good) { Receive(tab, good); });
     Post<PaifuPicUpJson>(client::Url::TVPicup("GetPaifuPicUp"), {{"tableIndex", Index(tab)}},
                          [tab, show](const std::optional<PaifuPicUpJson>& reply) {
                              if (reply) Held(tab) = reply;

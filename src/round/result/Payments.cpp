@@ -9,7 +9,6 @@ namespace {
 
 using rules::kSeatCount;
 
-constexpr int kHonbaPoint = 300;
 constexpr int kNotenPoint = 3000;
 constexpr int kChildMangan = 8000;
 constexpr int kDealerMangan = 12000;

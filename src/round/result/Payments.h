@@ -10,6 +10,8 @@ namespace game {
 
 /// What a riichi costs.
 inline constexpr int kReachStick = 1000;
+/// What each counter stick adds to a win.
+inline constexpr int kHonbaPoint = 300;
 
 using SeatFlags = std::array<bool, rules::kSeatCount>;
 

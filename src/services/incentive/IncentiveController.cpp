@@ -2,6 +2,7 @@
 
 #include "platform/Lasting.h"
 #include "platform/Links.h"
+#include "scene/helpers/WhileAlive.h"
 
 namespace services {
 namespace {
@@ -46,9 +47,9 @@ IncentiveManager2::IncentiveManager2(int spot) : IncentiveController(spot) {
 void IncentiveManager2::Start() {
     if (platform::Lasting<DialogState>().openFlag) return;
     // An answer that comes after the screen has gone is no occasion: it would use up a showing that nobody sees.
-    Incentive::SetDefaultIncentive([self = QPointer(this)](const client::IncentiveJson&) {
-        if (self && self->IsRunning()) self->OpenIfDue();
-    });
+    Incentive::SetDefaultIncentive(scene::WhileAlive(this, [this](const client::IncentiveJson&) {
+        if (IsRunning()) OpenIfDue();
+    }));
 }
 
 void IncentiveManager2::OpenIfDue() {

@@ -2,6 +2,7 @@
 
 #include "online/daily/DailyManager.h"
 #include "online/tournament/GetsureiKaiManager.h"
+#include "scene/helpers/WhileAlive.h"
 #include "shell/title/TitleManager.h"
 
 namespace shell {
@@ -16,11 +17,10 @@ enum TournamentLabel { kTimeLeft = 1, kServersText = 2 };
 }  // namespace
 
 void TitleManager::AskForEvents() {
-    GetsureiKaiManager::GetGetsureiKai([self = QPointer(this)](bool running) {
-        if (!self) return;
-        self->getsureiKaiLoadSuccess = running;
-        self->resumeOffer->getsureiKaiLoaded = true;
-    });
+    GetsureiKaiManager::GetGetsureiKai(scene::WhileAlive(this, [this](bool running) {
+        getsureiKaiLoadSuccess = running;
+        resumeOffer->getsureiKaiLoaded = true;
+    }));
     DailyManager::GetDaily([self = QPointer(this)](bool running) {
         if (self) self->dailyLoadSuccess = running;
         if (running) online::DailyRewardManager::Collect(self ? self->dailyRewardManager : nullptr);

@@ -1,6 +1,6 @@
 #include "table/dialogs/TableDialogs.h"
 
-#include "table/dialogs/PointText.h"
+#include "table/dialogs/StandingText.h"
 
 namespace table {
 

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+#include "round/result/Payments.h"
 #include "rules/score/TensuInfo.h"
 
 namespace table {
 namespace {
 
+using game::kHonbaPoint;
+
 constexpr int kUser = 0;
-constexpr int kHonbaPoint = 300;
 
 int Up(int point) {
     return rules::MahjongUtil::UpperCut(point, 100);

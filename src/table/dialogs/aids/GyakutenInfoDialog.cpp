@@ -1,6 +1,7 @@
 #include "table/dialogs/aids/GyakutenInfoDialog.h"
 
-#include "table/dialogs/PointText.h"
+#include "online/text/NumberText.h"
+#include "table/dialogs/StandingText.h"
 #include "table/dialogs/aids/Comeback.h"
 
 namespace table {
@@ -31,8 +32,9 @@ void GyakutenInfoDialog::SetUp() {
         const game::PlayerBase& seat = *mahjongManager.AllPlayer()[index];
         GyakutenInfoNode& node = *nodes->At(index - 1);
         node.playerName->SetText(seat.FanName() + "家 " + seat.PlayerName());
-        node.pointText->SetText(
-            QString("%1点（%2）").arg(seat.Point()).arg(SignedText(seat.Point() - mahjongManager.User().Point())));
+        node.pointText->SetText(QString("%1点（%2）")
+                                    .arg(seat.Point())
+                                    .arg(online::SignedText(seat.Point() - mahjongManager.User().Point())));
         node.ronPointText->SetText(comeback.RonText(index));
     }
     SetActive(true);

@@ -1,10 +1,11 @@
 #include "table/dialogs/result/PointChengeDialog.h"
 
 #include "client/remote/RemoteSettings.h"
+#include "online/text/NumberText.h"
+#include "round/table/MahjongManager.h"
 #include "scene/Runtime.h"
 #include "services/advert/Banners.h"
 #include "store/media/SoundManager.h"
-#include "table/dialogs/PointText.h"
 
 namespace table {
 namespace {
@@ -20,7 +21,7 @@ void PointChengeNode::SetUp(const game::PlayerBase& seat, int fromPoint, int cha
     rankText->SetText(QString::number(rank) + "位");
     SetFanName(seat.FanName());
     userName->SetText(seat.PlayerName());
-    pointChengeText->SetText(SignedText(change));
+    pointChengeText->SetText(online::SignedText(change));
     for (scene::Label* label : {point, pointChengeText}) label->SetColor(colors[change > 0 ? 1 : change < 0 ? 2 : 0]);
     seat.mahjongManager.StartRoutine(Count(fromPoint, seat.Point()));
 }

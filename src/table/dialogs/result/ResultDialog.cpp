@@ -1,6 +1,7 @@
 #include "table/dialogs/result/ResultDialog.h"
 
 #include "platform/Log.h"
+#include "round/result/Payments.h"
 #include "round/table/MahjongManager.h"
 #include "rules/util/Kansuji.h"
 #include "services/advert/Banners.h"
@@ -56,7 +57,7 @@ void ResultDialog::SetHeader(const game::PlayerBase& winPlayer) {
     winPlayerName->SetText(winPlayer.PlayerName());
     agariTypeText->SetText(winPlayer.agariType == rules::AgariType::Ron ? "ロン" : "ツモ");
     winPlayerTotalPointText->SetText(QString::number(winPlayer.Point()));
-    tenboInfo->SetInfo(state.KyotakuPoint / 1000, state.Honba);
+    tenboInfo->SetInfo(state.KyotakuPoint / game::kReachStick, state.Honba);
 }
 
 void ResultDialog::AddHanRows(const rules::TensuInfo& score) {
@@ -77,8 +78,8 @@ void ResultDialog::AddStickRows(int tsumibouPoint, int kyotakuPoint) {
         CreateNode(name + QString::number(point / pointPerStick) + "本", QString("+%1点").arg(point))->SetBonus(true);
     };
     if (kyotakuPoint > 0 || tsumibouPoint > 0) CreateNode({}, {});
-    addRow("リー棒 ", kyotakuPoint, 1000);
-    addRow("積み棒 ", tsumibouPoint, 300);
+    addRow("リー棒 ", kyotakuPoint, game::kReachStick);
+    addRow("積み棒 ", tsumibouPoint, game::kHonbaPoint);
 }
 
 void ResultDialog::SetValue(const rules::TensuInfo& score) {

@@ -1,7 +1,8 @@
 #include "table/dialogs/result/SeisanDialog.h"
 
+#include "online/text/NumberText.h"
+#include "round/table/MahjongManager.h"
 #include "store/media/SoundManager.h"
-#include "table/dialogs/PointText.h"
 
 namespace table {
 namespace {
@@ -15,7 +16,7 @@ void SeisanPlayerNode::SetUp(const game::PlayerBase& seat, int place, int umaPoi
     SetIsUser(seat.Index() == 0);
     SetFanName(seat.FanName());
     userName->SetText(seat.PlayerName());
-    seisanPoint->SetText(SignedText(seat.seisanPoint));
+    seisanPoint->SetText(online::SignedText(seat.seisanPoint));
     seisanPoint->SetColor(rankColor[place - 1]);
     point->SetText(QString::number(seat.Point() + umaPoint));
 }

@@ -6,11 +6,6 @@
 
 namespace table {
 
-/// "+1500", "0", "-1500"
-inline QString SignedText(int value) {
-    return (value > 0 ? "+" : "") + QString::number(value);
-}
-
 /// The user's place and points, as a sentence.
 inline QString StandingText(const game::MahjongManager& table) {
     return QString("現在 %1位（%2点）です。").arg(table.RankOf(table.User())).arg(table.User().Point());
