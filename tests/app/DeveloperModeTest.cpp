@@ -5,6 +5,7 @@
 #include "store/debug/IndexDictionary.h"
 #include "store/saved/SaveData.h"
 #include "support/app/AppTest.h"
+#include "support/app/AtTheTable.h"
 #include "support/app/TableStories.h"
 #include "support/client/ClientTest.h"
 
@@ -19,18 +20,15 @@ int KindOf(std::string_view text) {
     return static_cast<int>(rules::Hai(text).HaiName());
 }
 
-class DeveloperMode : public AppTest {
+class DeveloperMode : public AtTheTable<AppTest> {
 protected:
     void SetUp() override {
         device.configuration.Set("Developer/enabled", "true");
         Launch();
     }
 
-    app::GameScreen& Screen() { return Find<app::GameScreen>(); }
     devtools::MahjongDebugManager& Panel() { return *Screen().developerPanel; }
     devtools::TitleTestButtons& Buttons() { return Find<devtools::TitleTestButtons>(); }
-    MahjongManager& Table() { return *Screen().mahjongManager; }
-    table::Player& User() { return *Screen().User(); }
 
     /// A live game in which the user deals.
     void Play() {

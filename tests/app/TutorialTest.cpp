@@ -2,6 +2,7 @@
 #include "shell/help/CommentaryDialog.h"
 #include "shell/title/TitleManager.h"
 #include "support/app/AppTest.h"
+#include "support/app/AtTheTable.h"
 #include "support/client/ClientTest.h"
 
 namespace {
@@ -12,11 +13,9 @@ using shell::TutorialRecommendDialog;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class Tutorials : public AppTest {
+class Tutorials : public AtTheTable<AppTest> {
 protected:
-    app::GameScreen& Screen() { return Find<app::GameScreen>(); }
     TutorialManager& Layer() { return *Screen().tutorialManager; }
-    table::Player& User() { return *Screen().User(); }
 
     void Begin(int id, bool fromList = false) {
         TutorialManager::CallSettingMode() = fromList;

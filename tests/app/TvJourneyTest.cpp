@@ -4,6 +4,7 @@
 #include "server/LocalServer.h"
 #include "shell/help/CommentaryDialog.h"
 #include "support/app/AppTest.h"
+#include "support/app/AtTheTable.h"
 #include "support/app/TableStories.h"
 #include "support/online/TvHands.h"
 
@@ -13,13 +14,11 @@ using scene::SceneName;
 
 namespace {
 
-class TvJourney : public AppTest {
+class TvJourney : public AtTheTable<AppTest> {
 protected:
     void SetUp() override { Launch(); }
 
     PaifuTvManager& Tv() { return Find<PaifuTvManager>(); }
-    app::GameScreen& Screen() { return Find<app::GameScreen>(); }
-    game::MahjongManager& Table() { return *Screen().mahjongManager; }
 
     void Watch(int row) {
         Tv().nodeList->At(row)->button->Click();

@@ -1,5 +1,6 @@
 #include "client/remote/RemoteSettings.h"
 #include "online/AfterGame.h"
+#include "support/app/AtTheTable.h"
 #include "support/app/TableStories.h"
 #include "support/table/FinishedHands.h"
 #include "tour/driver/Tour.h"
@@ -12,17 +13,13 @@ using rules::SettingType;
 /// Long enough for every flourish to end.
 constexpr double kSettled = 3;
 
-class DialogsTour : public Tour {
+class DialogsTour : public AtTheTable<Tour> {
 protected:
     void SetUp() override { Launch(); }
 
-    MahjongManager& Table() { return Find<MahjongManager>(); }
     table::TableDialogs& Dialogs() { return Find<table::TableDialogs>(); }
     table::HandEndFlow& Flow() { return *Dialogs().handEnd; }
 
-    void Await(const std::function<bool()>& condition) {
-        if (!RunUntil(condition, 120)) throw std::runtime_error("the table is waiting for something else");
-    }
     void Replay(const game::HandScript& script) {
         stories::StageReplay(script);
         Open(scene::SceneName::Game);

@@ -30,11 +30,6 @@ protected:
     shell::TitleManager& Title() { return Find<shell::TitleManager>(); }
     AfterGame& AtTable() { return Find<AfterGame>(); }
 
-    void Await(const std::function<bool()>& condition) {
-        if (RunUntil(condition, 90)) return;
-        Shot("FAILED", 0);
-        throw std::runtime_error("waited in vain");
-    }
     /// Taps, and gives the server time to answer.
     void Ask(const Target& target) {
         Tap(target);

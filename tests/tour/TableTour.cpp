@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "rules/tile/HaiText.h"
+#include "support/app/AtTheTable.h"
 #include "support/app/TableStories.h"
 #include "tour/driver/Tour.h"
 
@@ -8,20 +9,12 @@ namespace {
 
 using enum rules::NakiType;
 
-class TableTour : public Tour {
+class TableTour : public AtTheTable<Tour> {
 protected:
     void SetUp() override { Launch(); }
 
-    app::GameScreen& Screen() { return Find<app::GameScreen>(); }
-    game::MahjongManager& Table() { return *Screen().mahjongManager; }
-    table::Player& User() { return *Screen().User(); }
     tiles::Hai2D* Held(std::string_view text) { return &stories::Held(User(), text); }
 
-    void Await(const std::function<bool()>& condition) {
-        if (RunUntil(condition, 120)) return;
-        Shot("FAILED", 0);
-        throw std::runtime_error("the table is waiting for something else");
-    }
     void Play(const game::HandScript& script) {
         stories::Stage(script);
         Open(scene::SceneName::Game);

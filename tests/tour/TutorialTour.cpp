@@ -14,12 +14,6 @@ protected:
     TutorialManager& Layer() { return Find<TutorialManager>(); }
     window::Spotlight& Light() { return static_cast<window::Spotlight&>(Item("spotlight")); }
 
-    void Await(const std::function<bool()>& condition) {
-        if (RunUntil(condition, 120)) return;
-        Shot("FAILED", 0);
-        throw std::runtime_error("the tutorial is waiting for something else");
-    }
-
     void ExpectAllInSight(const TutorialFlow& step) {
         const QList<QRectF> frames = Light().MarkFrames() + Light().TargetFrames();
         for (const QRectF& frame : frames) EXPECT_FALSE(frame.isEmpty()) << step.step.marks;

@@ -1,13 +1,14 @@
 #include "rules/tile/HaiText.h"
 #include "store/saved/SaveData.h"
 #include "support/app/AppTest.h"
+#include "support/app/AtTheTable.h"
 #include "support/app/TableStories.h"
 
 namespace {
 
 using enum rules::NakiType;
 
-class UserSeat : public AppTest {
+class UserSeat : public AtTheTable<AppTest> {
 protected:
     void SetUp() override { Launch(); }
 
@@ -16,9 +17,6 @@ protected:
         Open(scene::SceneName::Game);
         AwaitTurn();
     }
-    app::GameScreen& Screen() { return Find<app::GameScreen>(); }
-    game::MahjongManager& Table() { return *Screen().mahjongManager; }
-    table::Player& User() { return *Screen().User(); }
     tiles::Hai2D& Held(std::string_view text) { return stories::Held(User(), text); }
     std::string Pond() { return rules::ToString(User().daHaiAllList); }
 

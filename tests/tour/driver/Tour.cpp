@@ -157,6 +157,12 @@ void Tour::Resize(QSize size) {
     Step();
 }
 
+void Tour::Await(const std::function<bool()>& condition) {
+    if (RunUntil(condition, 120)) return;
+    Shot("FAILED", 0);
+    throw std::runtime_error("the app is waiting for something else");
+}
+
 void Tour::Shot(const QString& what, double realSeconds) {
     QCoreApplication::processEvents();
     RunFor(realSeconds);

@@ -39,6 +39,8 @@ protected:
     void Resize(QSize size);
     /// Turns the window on its side.
     void Turn() { Resize(Surface().size().transposed()); }
+    /// Runs until the condition holds. When it never does, takes a picture and throws, which fails the test.
+    void Await(const std::function<bool()>& condition);
     /// Lets `realSeconds` pass, for transitions to end, and writes build/tour/<SceneName>-<what>-<orientation>.png.
     void Shot(const QString& what, double realSeconds = 0.5);
 
