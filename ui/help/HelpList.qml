@@ -13,11 +13,10 @@ ScrollArea {
     visible: root.help.scrollObje.active
     onContentNameChanged: root.contentY = 0
 
-    Grid {
+    RowGrid {
         id: grid
 
-        columns: App.portrait ? 1 : 2
-        spacing: 6
+        availableWidth: root.columnWidth
 
         Repeater {
             model: root.help.nodeList
@@ -27,7 +26,7 @@ ScrollArea {
 
                 required property HelpContentNode item
 
-                width: (root.columnWidth + grid.spacing) / grid.columns - grid.spacing
+                width: grid.rowWidth
                 height: 51
                 visible: row.item.active
                 model: row.item.button

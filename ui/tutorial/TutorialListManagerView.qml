@@ -23,11 +23,10 @@ Panel {
             text: "実際の卓を動かしながら、麻雀を一歩ずつ覚えましょう。"
             quiet: true
         }
-        Grid {
+        RowGrid {
             id: grid
 
-            columns: App.portrait ? 1 : 2
-            spacing: 6
+            availableWidth: area.columnWidth
 
             Repeater {
                 model: root.list.content
@@ -37,7 +36,7 @@ Panel {
 
                     required property TutorialListNode item
 
-                    width: (area.columnWidth + grid.spacing) / grid.columns - grid.spacing
+                    width: grid.rowWidth
                     height: 70
                     model: row.item
                     detail: row.item.summaryText.text

@@ -22,17 +22,16 @@ Item {
         anchors.margins: 10
         anchors.rightMargin: 0
 
-        Grid {
+        RowGrid {
             id: grid
 
-            columns: App.portrait ? 1 : 2
-            spacing: 6
+            availableWidth: area.columnWidth
 
             Repeater {
                 model: root.model.nodeList
 
                 PaifuTvNodeView {
-                    width: (area.columnWidth + grid.spacing) / grid.columns - grid.spacing
+                    width: grid.rowWidth
                     showsAge: !root.model.commentaryMode
                 }
             }
