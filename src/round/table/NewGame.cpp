@@ -20,7 +20,7 @@ void StartAfresh(const rules::RuleValues& houseRules) {
     MahjongManager::SettingLocalSet();
 }
 
-void StartLiveGame(const rules::RuleValues& houseRules) {
+void SetUpLiveGame(const rules::RuleValues& houseRules) {
     StartAfresh(houseRules);
     store::SaveData::RestartHalfwayData.Set({});
 }
@@ -43,16 +43,16 @@ GameState& MahjongManager::State() {
 }
 
 void MahjongManager::Initialize() {
-    StartLiveGame(store::SettingManager::GetNowTypes());
+    SetUpLiveGame(store::SettingManager::GetNowTypes());
 }
 
 void MahjongManager::InitializeGetsureiKai() {
-    StartLiveGame(EventRules({SettingType::AgariDome}));
+    SetUpLiveGame(EventRules({SettingType::AgariDome}));
     State().GetsureiKaiMode = true;
 }
 
 void MahjongManager::InitializeDailyMode() {
-    StartLiveGame(
+    SetUpLiveGame(
         EventRules({SettingType::Player1_CPULevel, SettingType::Player2_CPULevel, SettingType::Player3_CPULevel,
                     SettingType::WYakuman_SuankoTanki, SettingType::WYakuman_Daisushi,
                     SettingType::WYakuman_JunseiChurenpohtoh, SettingType::WYakuman_KokushimusoJusanmenmachi}));

@@ -1,5 +1,6 @@
 #include "shell/title/TitleManager.h"
 
+#include "online/event/EventScreen.h"
 #include "online/level/MstRankInfo.h"
 #include "platform/Links.h"
 #include "round/script/HandScript.h"
@@ -115,9 +116,7 @@ void TitleManager::NormalPlay() {
 
 void TitleManager::NormalStart() {
     MahjongManager::DeleteRestartData();
-    MahjongManager::Initialize();
-    ReproductionManager::SetMode(ReproductionManageType::Record);
-    scene::SceneChange::FadeIn(SceneName::Game);
+    online::StartLiveGame(MahjongManager::Initialize);
 }
 
 void TitleManager::SceneChenge(SceneName scene) {
