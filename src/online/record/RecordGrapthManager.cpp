@@ -10,7 +10,7 @@
 namespace online {
 namespace {
 
-constexpr store::Saved<int> HelpSeen{"RecordGrapthFirstOpenKey", 0, store::Write::WithNextSave};
+constexpr store::Saved<int> kHelpSeen{"RecordGrapthFirstOpenKey", 0, store::Write::WithNextSave};
 
 }  // namespace
 
@@ -30,9 +30,9 @@ void RecordGrapthManager::Awake() {
     debugRoot->SetActive(store::Debug().DebugMode);
     LoadGames();
     TabChenge(0);
-    if (HelpSeen() == 0) {
+    if (kHelpSeen() == 0) {
         helpDialog->SetActive(true);
-        HelpSeen.Set(1);
+        kHelpSeen.Set(1);
     }
 }
 
