@@ -5,7 +5,6 @@
 #include "online/tv/PaifuTvManager.h"
 #include "platform/Platform.h"
 #include "round/Text.h"
-#include "rules/util/Kansuji.h"
 #include "store/media/SpriteManager.h"
 
 namespace online {
@@ -26,9 +25,8 @@ constexpr std::pair<const char*, const char*> kBadges[] = {
 constexpr std::pair<int, const char*> kAgeUnits[] = {{24 * 60 * 60, "日前"}, {60 * 60, "時間前"}, {60, "分前"}};
 
 QString RoundText(const ReproductionKyokuData& record) {
-    using rules::MahjongUtil::GetKansuji;
-    QString text = ToText(record.ba) + ToText(GetKansuji(record.kyoku)) + "局";
-    if (record.honba > 0) text += ToText(GetKansuji(record.honba)) + "本場";
+    QString text = game::KyokuText(record.ba, record.kyoku);
+    if (record.honba > 0) text += game::HonbaText(record.honba);
     return text + QString("　現状%1位").arg(record.GetPaifuUserRank() + 1);
 }
 

@@ -5,7 +5,6 @@
 #include "platform/Platform.h"
 #include "round/Text.h"
 #include "round/table/MahjongManager.h"
-#include "rules/util/Kansuji.h"
 #include "store/debug/MahjongDebugManager.h"
 #include "store/media/SoundManager.h"
 #include "store/media/SpriteManager.h"
@@ -18,14 +17,6 @@ using rules::IHai;
 
 constexpr int kShufflePasses = 4;
 constexpr std::array kFanWords = {"east", "south", "shacha", "north"};
-
-QString Kansuji(int number) {
-    return ToText(rules::MahjongUtil::GetKansuji(number));
-}
-
-QString KyokuTitle(const GameState& state) {
-    return ToText(state.Ba) + Kansuji(state.Kyoku) + "局";
-}
 
 rules::Fan FanAt(int steps) {
     return static_cast<rules::Fan>(steps % rules::kSeatCount);
@@ -61,7 +52,8 @@ void MahjongManager::BashoGime() {
         seat->chicha = FanAt(userFan + seat->Index() + state.Kyoku - 1);
     }
 
-    startAnimationEffectText->SetText(KyokuTitle(state) + (state.Honba ? ' ' + Kansuji(state.Honba) + "本場" : ""));
+    startAnimationEffectText->SetText(KyokuText(state.Ba, state.Kyoku) +
+                                      (state.Honba ? ' ' + HonbaText(state.Honba) : ""));
     startAnimationEffectImage->SetSprite(store::SpriteManager::GetText(kFanWords.at(userFan)));
     if (state.TutorialMode) {
         _update = &MahjongManager::HaiPai;
@@ -93,7 +85,7 @@ void MahjongManager::HaiPai() {
     if (ReproductionManager::IsRecord()) RecordDeal();
 
     RevealDora();
-    kyokuText->SetText(KyokuTitle(State()));
+    kyokuText->SetText(KyokuText(State().Ba, State().Kyoku));
     ShowSticks();
     for (PlayerBase* seat : seats_) {
         seat->HaiPai(std::span(_yama).first(TeHaiCount));

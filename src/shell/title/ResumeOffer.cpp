@@ -1,6 +1,7 @@
 #include "shell/title/ResumeOffer.h"
 
 #include "online/tournament/GetsureiKaiManager.h"
+#include "round/Text.h"
 #include "round/suspend/SuspendedHand.h"
 #include "round/table/MahjongManager.h"
 #include "rules/util/Kansuji.h"
@@ -18,15 +19,12 @@ QString Warning(bool tournament) {
 }
 
 QString Describe(const game::ReproductionKyokuData& hand, bool tournament) {
-    using rules::MahjongUtil::GetKansuji;
     const bool eastOnly = hand.Rules()[rules::SettingType::BattleType] == 1;
-    std::string text = "再開する対局\n";
+    QString text = "再開する対局\n";
     text += tournament ? "月例会 " : eastOnly ? "通常対局 東風戦 " : "通常対局 半荘戦 ";
-    text += rules::FanExtentions::GetName(hand.ba);
-    text += GetKansuji(hand.kyoku) + "局";
-    if (hand.honba > 0) text += " " + GetKansuji(hand.honba) + "本場";
-    text += " 現状" + GetKansuji(hand.GetPaifuUserRank() + 1) + "位";
-    return QString::fromStdString(text);
+    text += game::KyokuText(hand.ba, hand.kyoku);
+    if (hand.honba > 0) text += " " + game::HonbaText(hand.honba);
+    return text + " 現状" + game::ToText(rules::MahjongUtil::GetKansuji(hand.GetPaifuUserRank() + 1)) + "位";
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "table/dialogs/result/ResultDialog.h"
 
 #include "platform/Log.h"
+#include "round/Text.h"
 #include "round/result/Payments.h"
 #include "round/table/MahjongManager.h"
-#include "rules/util/Kansuji.h"
 #include "services/advert/Banners.h"
 #include "store/media/SpriteManager.h"
 
@@ -51,8 +51,7 @@ bool ResultDialog::SetInfo(const game::PlayerBase& winPlayer, int tsumibouPoint,
 
 void ResultDialog::SetHeader(const game::PlayerBase& winPlayer) {
     const game::GameState& state = game::MahjongManager::State();
-    const std::string round(rules::FanExtentions::GetName(state.Ba));
-    topText->SetText(QString::fromStdString(round + rules::MahjongUtil::GetKansuji(state.Kyoku) + "局"));
+    topText->SetText(game::KyokuText(state.Ba, state.Kyoku));
     winPlayerFanText->SetText(winPlayer.FanName() + "家");
     winPlayerName->SetText(winPlayer.PlayerName());
     agariTypeText->SetText(winPlayer.agariType == rules::AgariType::Ron ? "ロン" : "ツモ");
