@@ -241,6 +241,23 @@ TEST_F(Hora, PointsAndLimits) {
     }
 }
 
+TEST_F(Hora, ASelfDrawIsPricedAsTheRonItWouldBe) {
+    // The settlement splits it later; shares rounded up on their own would give 1100, 1500 and 2100.
+    const struct {
+        int seat;
+        const char *hand, *tile;
+        int point;
+    } cases[] = {
+        {1, "234m45p123678s11z", "6p", 1000},
+        {1, "123m456p789s23s55m", "1s", 1300},
+        {0, "123m456p789s23s55m", "1s", 2000},
+    };
+    for (const auto& [winner, hand, tile, point] : cases) {
+        seat = winner;
+        EXPECT_EQ(Point(hand, tile, kTsumo), point) << hand;
+    }
+}
+
 TEST_F(Hora, MarkingARonInOneReadingLeavesTheOthersAlone) {
     table.playLog = Log("1Tsumo 1Dahai 1Tsumo 1Reach 1Dahai 1Tsumo 1Dahai");
     Winner().reach = true;
