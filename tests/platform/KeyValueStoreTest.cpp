@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QLocale>
 #include <csignal>
 
 #include "platform/Files.h"
@@ -83,11 +84,16 @@ TEST_F(SavedValues, AKillDuringASaveLeavesTheOldOrTheNewValues) {
     }
 }
 
-TEST_F(SavedValues, DatesHaveOneForm) {
+TEST_F(SavedValues, DatesHaveOneFormWhateverTheLocale) {
     const QDateTime date({2018, 5, 1}, {0, 0});
-    EXPECT_EQ(FormatDate(date), "2018/05/01 0:00:00");
-    EXPECT_EQ(ParseDate("2018/05/01 0:00:00"), date);
-    EXPECT_EQ(ParseDate("01.05.2018"), std::nullopt);
+    const QLocale before;
+    for (const char* name : {"C", "ja_JP", "de_DE", "ar_EG", "fa_IR", "hi_IN"}) {
+        QLocale::setDefault(QLocale(name));
+        EXPECT_EQ(FormatDate(date), "2018/05/01 0:00:00") << name;
+        EXPECT_EQ(ParseDate("2018/05/01 0:00:00"), date) << name;
+        EXPECT_EQ(ParseDate(QLocale().toString(date, QLocale::ShortFormat)), std::nullopt) << name;
+    }
+    QLocale::setDefault(before);
 }
 
 TEST_F(SavedValues, TheUsersConfigurationOverridesTheShippedOne) {
