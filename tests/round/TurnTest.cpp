@@ -148,6 +148,23 @@ TEST_F(TurnTest, ARiichiOnTheReplacementTileIsPaidAndRecorded) {
     EXPECT_EQ(State().uraDoraHai.size(), 2);
 }
 
+TEST_F(TurnTest, EveryKanShowsItsIndicatorBeforeTheReplacementDraw) {
+    const std::pair<const char*, game::HandScript> cases[] = {
+        {"closed", {.hands = {"1111m"}, .moves = "+1z ankan:1m + -"}},
+        {"open", {.hands = {"", "111m"}, .moves = "+1m - kan1 + -"}},
+        {"added", {.hands = {"", "11m1z"}, .moves = "+1m - pon1 -1z .3 +1m kakan:1m + -"}},
+    };
+    for (const auto& [kind, script] : cases) {
+        SCOPED_TRACE(kind);
+        StartStagedHand(script.ToRecord());
+        const auto& log = State().PlayLog;
+        ASSERT_TRUE(RunUntil(
+            [&] { return log.size() > 1 && log.back().playLogType == PlayLogType::Tsumo && log.end()[-2].IsKan(); }));
+        EXPECT_EQ(State().doraHaiList.size(), 2);
+        EXPECT_EQ(State().doraHyoujiHaiList.size(), 2);
+    }
+}
+
 TEST_F(TurnTest, AClosedKanIsNeverRobbed) {
     RunScript({.hands = {"1111m", "99m19p19s1234567z"}, .moves = "+ ankan:1m + -"});
     EXPECT_EQ(Logged(PlayLogType::RonCancel), 0);
