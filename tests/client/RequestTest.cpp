@@ -1,3 +1,4 @@
+#include <QLocale>
 #include <QProcess>
 #include <QSslKey>
 #include <QSslServer>
@@ -36,6 +37,8 @@ protected:
 };
 
 TEST_F(Request, SendsFieldsInOrderAndLogsNoSuccess) {
+    const QLocale before;
+    QLocale::setDefault(QLocale("de_DE"));  // whose decimal point is a comma
     fake.AnswerHex("Ask", "91 C0");
     Post("https://example.test/Group/Ask", {{"z", "a+b &=東"}, {"n", -3}, {"on", true}, {"x", 1.0}, {"y", 4.f / 3}}, 5);
     EXPECT_TRUE(answers.empty());
@@ -44,6 +47,7 @@ TEST_F(Request, SendsFieldsInOrderAndLogsNoSuccess) {
     EXPECT_THAT(fake.Sent("Ask"), ElementsAre("z=a%2Bb%20%26%3D%E6%9D%B1&n=-3&on=1&x=1&y=1.333333"));
     EXPECT_EQ(device.virtualHttp->sent[0].timeoutSeconds, 5);
     EXPECT_TRUE(device.log.isEmpty());
+    QLocale::setDefault(before);
 }
 
 TEST_F(Request, EveryFailureGivesOneEntryAndOneEmptyCallback) {
