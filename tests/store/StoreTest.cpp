@@ -40,6 +40,15 @@ TEST_F(Store, AnIndexOutsideTheOptionsReadsAsTheDefault) {
     }
 }
 
+TEST_F(Store, TheCalledTileSettingKeepsItsOldKeyAndOneMeansTheTileStays) {
+    for (const int stored : {1, 0}) {
+        Prefs().SetInt("NakiHaiRemoveKawaSave", stored);
+        EXPECT_EQ(SaveData::NakiHaiStayKawa(), stored == 1);
+    }
+    Prefs().DeleteAll();
+    EXPECT_TRUE(SaveData::NakiHaiStayKawa());
+}
+
 TEST_F(Store, ResetSparesOrientationSpeedCallsOffAndName) {
     SettingManager::SetKey(SettingType::BattleType, 1);
     SaveData::SafePai.Set(false);
