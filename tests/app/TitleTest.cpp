@@ -35,17 +35,20 @@ struct Title : AppTest {
 
 TEST_F(Title, EachVisitOffersCallsForbidsFuritenWinsAndEndsAnEventsLayout) {
     Launch();
-    store::SaveData::NakiSkip.Set(true);
-    store::SettingManager::SetKey(SettingType::FuritenAgari, store::kOptionOn);
-    MahjongManager::InitializeGetsureiKai();
-    Open(SceneName::Setting);
-    EXPECT_FALSE(Find<shell::SettingManager>().normalGameObjes->IsActive());
+    for (const auto event : {&MahjongManager::InitializeGetsureiKai, &MahjongManager::InitializeDailyMode}) {
+        store::SaveData::NakiSkip.Set(true);
+        store::SettingManager::SetKey(SettingType::FuritenAgari, store::kOptionOn);
+        event();
+        Open(SceneName::Setting);
+        EXPECT_FALSE(Find<shell::SettingManager>().normalGameObjes->IsActive());
 
-    Open(SceneName::Title);
-    EXPECT_FALSE(store::SaveData::NakiSkip());
-    EXPECT_EQ(store::SettingManager::GetNowType(SettingType::FuritenAgari), rules::kRuleOff);
-    Press(Screen().settingButton);
-    EXPECT_TRUE(Find<shell::SettingManager>().normalGameObjes->IsActive());
+        Open(SceneName::Title);
+        EXPECT_FALSE(store::SaveData::NakiSkip());
+        EXPECT_EQ(store::SettingManager::GetNowType(SettingType::FuritenAgari), rules::kRuleOff);
+        Press(Screen().settingButton);
+        EXPECT_TRUE(Find<shell::SettingManager>().normalGameObjes->IsActive());
+        Open(SceneName::Title);
+    }
 }
 
 TEST_F(Title, AnEventOpensOnlyWithTheAnswersThatItNeeds) {
@@ -112,6 +115,46 @@ TEST_F(Title, OnlyAConfirmedDiscardLosesTheGameAndThenTheButtonActs) {
     Press(Offer().discardButton);
     EXPECT_EQ(ActiveScene(), SceneName::Record);
     EXPECT_EQ(RestartHalfwayData(), "");
+}
+
+TEST_F(Title, EveryWayOnOffersTheSuspendedGameBeforeItsOwnStart) {
+    const struct {
+        const char* way;
+        std::function<void()> take;
+        std::function<bool()> arrived;
+    } ways[] = {
+        {"play", [&] { Screen().playButton->Click(); },
+         [] { return scene::Runtime::Current().ActiveScene() == SceneName::Game && MahjongManager::NormalMode(); }},
+        {"tutorial", [&] { Screen().tutorialRecommend->startButton->Click(); },
+         [] {
+             return scene::Runtime::Current().ActiveScene() == SceneName::Game && MahjongManager::State().TutorialMode;
+         }},
+        {"test replay", [&] { Screen().ReproductionPlay(); },
+         [] {
+             return scene::Runtime::Current().ActiveScene() == SceneName::Game &&
+                    game::ReproductionManager::Data().playerPoint[0] == 38500;
+         }},
+        {"calendar", [&] { Screen().calendarButton->Click(); }, [&] { return Screen().calendarManager->IsActive(); }},
+        {"help", [&] { Screen().commentaryButton->Click(); },
+         [] { return scene::Runtime::Current().ActiveScene() == SceneName::Commentary; }},
+    };
+    for (const auto& [way, take, arrived] : ways) {
+        SCOPED_TRACE(way);
+        Kill();
+        SaveSuspendedGame();
+        Launch();
+        take();
+        FinishSceneChange();
+        EXPECT_TRUE(Offer().restartHalfwayDialog->IsActive());
+        EXPECT_EQ(ActiveScene(), SceneName::Title);
+        EXPECT_FALSE(arrived());
+        EXPECT_NE(RestartHalfwayData(), "");
+
+        Press(Offer().declineButton);
+        Press(Offer().discardButton);
+        EXPECT_TRUE(arrived());
+        EXPECT_EQ(RestartHalfwayData(), "");
+    }
 }
 
 TEST_F(Title, AnUnreadableGameIsDroppedSilently) {
