@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -59,9 +60,11 @@ private:
     std::optional<window::Window> window_;
 };
 
+/// The resident set of the whole process in megabytes of a million bytes, the unit of the target.
 double ResidentMegabytes() {
     QFile status("/proc/self/statm");
-    return status.open(QIODevice::ReadOnly) ? status.readAll().split(' ').value(1).toDouble() * 4 / 1024 : 0;
+    const double pages = status.open(QIODevice::ReadOnly) ? status.readAll().split(' ').value(1).toDouble() : 0;
+    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
 /// Flights over a full table. The whole table is drawn as the tile leaves and as it lands.
