@@ -31,9 +31,12 @@ QString KindOfGame() {
 
 void AppMonkey::Check() {
     app::GameScreen* screen = TableScreen();
+    // A table whose screen is being replaced holds no present hand: a replay left for a live game already reads as
+    // live, but its hand was never played. Meanwhile no counter may move at all.
+    const bool running = screen && screen->IsRunning();
     // A developer's buttons hand out tickets and tiles at will.
-    if (!developer_) Expect(ledger_.Audit(screen ? screen->mahjongManager : nullptr));
-    if (screen && screen->IsRunning()) CheckTableOf(*screen);
+    if (!developer_) Expect(ledger_.Audit(running ? screen->mahjongManager : nullptr));
+    if (running) CheckTableOf(*screen);
     if (mood_ == Mood::Leaving && stepsOnScreen_ > kPatienceSteps) Expect(AssertionFailure() << "there is no way out");
 }
 
