@@ -36,7 +36,9 @@ void Player::JudgeNakiBefore(rules::IHai hai, game::Offers offers, int who, game
     recordedAnswer_ = IsReproductionNakiJudge(hai, offers);
     if (InTutorial()) ShowOffers(offers);
     const auto answer = [this] {
-        if (InTutorial() && mahjongManager.roles.tutorial->NotCallNakiBeforeFinish()) return;
+        // A lesson that has left the call to the user waits for the press, unless it came before the lesson said so.
+        const bool pressed = !nakiButton->IsActive();
+        if (InTutorial() && mahjongManager.roles.tutorial->NotCallNakiBeforeFinish() && !pressed) return;
         if (recordedAnswer_) AnswerAndGoOn(*recordedAnswer_);
     };
     StartRoutine(PeproductionJudgeWait(answer, true, 0));

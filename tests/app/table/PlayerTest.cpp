@@ -200,6 +200,31 @@ TEST_F(UserSeat, ATutorialLetsTheUserGiveTheRecordedAnswerAndNoOther) {
     AwaitWin();
 }
 
+TEST_F(UserSeat, ATutorialTakesTheRecordedAnswerPressedBeforeTheLessonLeftItToTheUser) {
+    // The lesson hands the call over in a step that opens only after the panel is up, and the user is quicker.
+    struct Late : game::TutorialHold {
+        bool FlowWait(int) override { return holding; }
+        bool AutoSetDahai() const override { return false; }
+        bool NotCallNakiBeforeFinish() const override { return !holding; }
+        bool holding = true;
+    };
+    static Late lesson;
+    lesson = {};
+    stories::StageReplay(stories::kRiichi, true);
+    scene::Runtime::Current().Load(scene::SceneName::Game);
+    Step();
+    Table().roles.tutorial = &lesson;
+    Press(Reach);
+    RunFor(1);
+    EXPECT_FALSE(User().AskedToDiscard()) << "the lesson still holds the hand";
+    lesson.holding = false;
+    AwaitTurn();
+    EXPECT_TRUE(User().IsReached());
+    DoubleTap("9m");
+    Press(TsumoAgari);
+    AwaitWin();
+}
+
 TEST_F(UserSeat, TheStripScrollsToATileTouchedInTheHandButNotToItsOwn) {
     Play(stories::kChi);
     RunFor(0.1);
