@@ -63,14 +63,13 @@ DailyJson GetDaily(Request& request) {
     return reply;
 }
 
-/// A hand that is played across midnight counts for the new day.
+/// A hand that is played across midnight counts for the day that it was entered on, as the game counts it.
 client::MessagePackObjectBase SetDailyRank(Request& request) {
-    const int eventId = CurrentEvent(request, kDaily).id;
     if (request.Int("startKyoku", 0, 1)) {
-        AddEntry(request, kDaily, eventId, true);
+        AddEntry(request, kDaily, CurrentEvent(request, kDaily).id, true);
     } else {
         request.db.Execute("UPDATE event_games SET description = ? WHERE id = ?",
-                           {request.Text("description"), AddResult(request, kDaily, eventId)});
+                           {request.Text("description"), AddResult(request, kDaily)});
     }
     return {};
 }

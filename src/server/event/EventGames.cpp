@@ -46,18 +46,18 @@ void AddEntry(Request& request, EventKind kind, int eventId, bool free) {
         {request.User(), int{kind}, eventId, request.now.date(), free, platform::FormatDate(request.now)});
 }
 
-int AddResult(Request& request, EventKind kind, int eventId) {
+int AddResult(Request& request, EventKind kind) {
     const auto game =
         request.db.First("SELECT id, finished FROM event_games WHERE user = ? AND kind = ? ORDER BY id DESC LIMIT 1",
                          {request.User(), int{kind}});
     if (!game || game->Int(1)) throw Refusal{"No entry is waiting for a result."};
 
     const auto count = [&](const char* field) { return request.Int(field, 0, kMostHands); };
-    request.db.Execute(R"(UPDATE event_games SET finished = 1, event = ?, updated = ?, rank = ?, tensu = ?,
+    request.db.Execute(
+        R"(UPDATE event_games SET finished = 1, updated = ?, rank = ?, tensu = ?,
         hora = ?, hoju = ?, reach = ?, hands = ? WHERE id = ?)",
-                       {eventId, platform::FormatDate(request.now), request.Int("rank", 1, 4),
-                        request.Int("tensu", -kMostPoints, kMostPoints), count("hora"), count("hoju"), count("reach"),
-                        count("battleCount"), game->Int(0)});
+        {platform::FormatDate(request.now), request.Int("rank", 1, 4), request.Int("tensu", -kMostPoints, kMostPoints),
+         count("hora"), count("hoju"), count("reach"), count("battleCount"), game->Int(0)});
     return game->Int(0);
 }
 

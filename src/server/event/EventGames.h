@@ -33,9 +33,9 @@ Reply Describe(const Event& event, const QDateTime& now) {
 
 /// A game counts as a fourth place from its entry until its result arrives.
 void AddEntry(Request& request, EventKind kind, int eventId, bool free);
-/// Writes the request's result into the sender's latest game, which then belongs to `eventId`, and answers that game's
-/// id. Refuses when the game has had its result.
-int AddResult(Request& request, EventKind kind, int eventId);
+/// Writes the request's result into the sender's latest game, which stays in the event that it was entered in, and
+/// answers that game's id. Refuses when the game has had its result.
+int AddResult(Request& request, EventKind kind);
 
 /// The player that a profile request names: -1 stands for the sender.
 int ProfiledUser(const Request& request);

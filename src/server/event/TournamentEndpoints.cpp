@@ -40,7 +40,7 @@ void Finish(Request& request, int eventId) {
     const auto entered = request.db.First("SELECT event FROM event_games WHERE user = ? AND kind = ? ORDER BY id DESC",
                                           {request.User(), int{kTournament}});
     if (!entered || entered->Int(0) != eventId) throw Refusal{"No entry is waiting in that tournament."};
-    AddResult(request, kTournament, eventId);
+    AddResult(request, kTournament);
 }
 
 client::OneKyokuRankJson SetGetsureiKaiRank(Request& request) {

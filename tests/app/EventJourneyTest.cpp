@@ -1,0 +1,73 @@
+#include "online/daily/DailyManager.h"
+#include "online/record/RecordManager.h"
+#include "round/script/HandScript.h"
+#include "store/records/RecordData.h"
+#include "support/app/AppTest.h"
+#include "support/app/AtTheTable.h"
+
+namespace {
+
+using scene::SceneName;
+using store::EventRecordType;
+
+/// The events played through their screens against the local server, on a clock that the test sets.
+class EventJourney : public AtTheTable<AppTest> {
+protected:
+    void SetUp() override {
+        device.virtualClock->SetNow({{2026, 3, 10}, {20, 0}});
+        Launch();
+    }
+
+    void Visit(SceneName name) {
+        Open(name);
+        RunFor(1);
+    }
+    void SetTime(QDate day, QTime time) { device.virtualClock->SetNow({day, time}); }
+
+    /// Enters the daily hand on its screen, waits until `meanwhile` has run, and wins the hand by a self-draw.
+    void PlayDaily(const std::function<void()>& meanwhile = [] {}) {
+        Visit(SceneName::Ikkyokusen);
+        Find<online::DailyManager>().playButton->Click();
+        ASSERT_TRUE(RunUntil([&] { return ActiveScene() == SceneName::Game; }));
+        FinishSceneChange();
+        meanwhile();
+
+        game::MahjongManager::InitializeStagedHand(
+            game::HandScript{.hands = {"123m456p789s1122z"}, .moves = "+1z tsumo"}.ToRecord());
+        game::MahjongManager::State().DailyGameMode = true;
+        Open(SceneName::Game);
+        ASSERT_TRUE(RunUntil([&] {
+            User().nakiButton->Of(rules::NakiType::TsumoAgari).Click();
+            if (Table().kyokuEnd) Screen().dialogs->handEnd->nextButton->Click();
+            return Table().shukyoku;
+        }));
+        RunFor(1);
+    }
+
+    /// A figure of the Record screen's page of the daily hand.
+    QString DailyFigure(const QString& name) {
+        Visit(SceneName::Record);
+        const online::RecordPage& page = *Find<online::RecordManager>().recordScrollManager->At(2)->content->At(0);
+        for (const online::RecordSection* section : page.sections->All()) {
+            for (const online::RecordNode* row : section->nodes->All()) {
+                if (row->mainName->Text() == name) return row->countName->Text();
+            }
+        }
+        return "none";
+    }
+};
+
+TEST_F(EventJourney, ADailyHandAcrossMidnightCountsOnceForTheDayItWasEnteredOn) {
+    const QDate day = platform::Now().date();
+    SetTime(day, {23, 59, 50});
+    PlayDaily([&] { SetTime(day.addDays(1), {0, 0, 30}); });
+    PlayDaily();
+    const int today = online::DailyManager::DailyJsonData().value().eventId;
+
+    EXPECT_EQ(DailyFigure("プレイ回数"), "2");
+    EXPECT_EQ(DailyFigure("トップ率"), "100.000%");
+    EXPECT_EQ(store::RecordData::GetDailyData(EventRecordType::kyoku, today - 1), 1);
+    EXPECT_EQ(store::RecordData::GetDailyData(EventRecordType::kyoku, today), 1);
+}
+
+}  // namespace
