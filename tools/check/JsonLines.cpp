@@ -55,6 +55,10 @@ QJsonArray ListOf(const QJsonObject& object, const char* key) {
     return Field(object, key, QJsonValue::Array).toArray();
 }
 
+QJsonObject ObjectOf(const QJsonObject& object, const char* key) {
+    return Field(object, key, QJsonValue::Object).toObject();
+}
+
 bool FlagOf(const QJsonObject& object, const char* key) {
     return RequiredField(object, key, QJsonValue::Bool).toBool();
 }
@@ -63,6 +67,14 @@ int IndexOf(const QJsonObject& object, const char* key, int count) {
     const int index = RequiredField(object, key, QJsonValue::Double).toInt(-1);
     if (index < 0 || index >= count) throw std::invalid_argument(std::string(key) + " is out of range");
     return index;
+}
+
+int CountOf(const QJsonObject& object, const char* key) {
+    const QJsonValue value = Field(object, key, QJsonValue::Double);
+    if (value.isUndefined()) return 0;
+    const int count = value.toInt(-1);
+    if (count < 0) throw std::invalid_argument(std::string(key) + " is no whole number from 0 up");
+    return count;
 }
 
 }  // namespace check

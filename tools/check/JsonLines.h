@@ -16,12 +16,15 @@ void PrintLine(const QJsonObject& object);
 /// throws, is answered with {"error":"…"}, and the next one is read.
 int AnswerLines(const QStringList& arguments, const std::function<QJsonObject(const QJsonObject&)>& answer);
 
-// The fields of a question. One of another type throws, and so does an absent one, except that a text or a list is
-// then empty.
+// The fields of a question. One of another type throws, and so does an absent one, except that a text, a list or an
+// object is then empty.
 std::string TextOf(const QJsonObject& object, const char* key);
 QJsonArray ListOf(const QJsonObject& object, const char* key);
+QJsonObject ObjectOf(const QJsonObject& object, const char* key);
 bool FlagOf(const QJsonObject& object, const char* key);
 /// A whole number from 0 to `count` - 1.
 int IndexOf(const QJsonObject& object, const char* key, int count);
+/// A whole number from 0 up, and 0 when it is absent.
+int CountOf(const QJsonObject& object, const char* key);
 
 }  // namespace check

@@ -17,16 +17,26 @@ rules::NakiType ParseNakiType(const std::string& name) {
 
 }  // namespace
 
-rules::SeatView ReadHand(const QJsonObject& question, rules::HaiBox& box) {
+rules::SeatView ReadHand(const QJsonObject& question, rules::HaiBox& box, bool akadora) {
+    const auto take = [&](const std::string& text) {
+        rules::HaiList tiles = box.Take(text);
+        for (rules::IHai& hai : tiles) hai = Colour(hai, akadora);
+        return tiles;
+    };
     rules::SeatView player;
-    player.teHai = box.Take(TextOf(question, "hand"));
+    player.teHai = take(TextOf(question, "hand"));
     for (const QJsonValue& value : ListOf(question, "melds")) {
         const QJsonObject meld = value.toObject();
-        player.furoList.push_back(rules::Meld(ParseNakiType(TextOf(meld, "type")), box.Take(TextOf(meld, "tiles"))));
+        player.furoList.push_back(rules::Meld(ParseNakiType(TextOf(meld, "type")), take(TextOf(meld, "tiles"))));
     }
     if (player.teHai.empty()) throw std::invalid_argument("no hand");
     if (SizeOf(player) > 14) throw std::invalid_argument("more than 14 tiles");
     return player;
+}
+
+rules::IHai Colour(rules::IHai hai, bool akadora) {
+    hai.SetIsAka(hai.IsAka() && akadora);
+    return hai;
 }
 
 int SizeOf(const rules::SeatView& player) {

@@ -1,3 +1,6 @@
+#include <QJsonDocument>
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -6,7 +9,11 @@
 #include "ReadHand.h"
 #include "Verbs.h"
 #include "rules/score/Hora.h"
+#include "rules/shanten/ShantenUtil.h"
 #include "rules/table/TableUtil.h"
+#include "rules/tile/HaiUtility.h"
+#include "rules/yaku/MatchYaku.h"
+#include "store/saved/HouseRules.h"
 
 namespace check {
 namespace {
@@ -17,21 +24,50 @@ using Flags = std::set<QString>;
 constexpr int kWinner = 0;
 constexpr int kOther = 1;
 
+/// The win comes on the seat's first draw, or before it, and nobody has called.
+const Flags kFirstTurn{"Tenho", "Chiho", "ShisanPuto", "Renho"};
+
 /// Refuses a flag that no log could earn for such a win.
-Flags ReadFlags(const QJsonObject& question, bool tsumo, bool isDealer) {
+Flags ReadFlags(const QJsonObject& question, bool tsumo, const SeatView& winner) {
+    const bool isDealer = winner.IsDealer();
     const std::map<QString, bool> fits{
-        {"Reach", true},     {"DoubleReach", true},        {"Ippatsu", true},
-        {"Haitei", tsumo},   {"RinshanKaiho", tsumo},      {"Houtei", !tsumo},
-        {"Chankan", !tsumo}, {"Tenho", tsumo && isDealer}, {"Chiho", tsumo && !isDealer},
+        {"Reach", true},       {"DoubleReach", true},          {"Ippatsu", true},
+        {"Haitei", tsumo},     {"RinshanKaiho", tsumo},        {"Houtei", !tsumo},
+        {"Chankan", !tsumo},   {"Tenho", tsumo && isDealer},   {"Chiho", tsumo && !isDealer},
+        {"ShisanPuto", tsumo}, {"Renho", !tsumo && !isDealer},
     };
     Flags flags;
     for (const QJsonValue& value : ListOf(question, "flags")) {
         const QString flag = value.toString();
         if (!fits.contains(flag)) throw std::invalid_argument("no such flag: \"" + flag.toStdString() + '"');
         if (!fits.at(flag)) throw std::invalid_argument(flag.toStdString() + " does not fit tsumo and seat");
+        if (kFirstTurn.contains(flag) && !winner.furoList.empty()) {
+            throw std::invalid_argument(flag.toStdString() + " does not fit a hand with melds");
+        }
         flags.insert(flag);
     }
     return flags;
+}
+
+/// Open tanyao, red fives and ura dora, and no other rule, unless the question's "rules" gives other values.
+RuleValues ReadRules(const QJsonObject& question) {
+    RuleValues values;
+    for (SettingType rule : {SettingType::Kuitan, SettingType::Akadora, SettingType::Uradora}) values[rule] = kRuleOn;
+    const QJsonObject named = ObjectOf(question, "rules");
+    for (auto entry = named.begin(); entry != named.end(); ++entry) {
+        const std::string name = entry.key().toStdString();
+        const auto catalogue = store::HouseRules();
+        const auto rule = std::ranges::find(catalogue, name, [](const store::HouseRule& rule) { return rule.name; });
+        if (rule == catalogue.end()) throw std::invalid_argument("no such rule: \"" + name + '"');
+        const double value = entry.value().toDouble(std::nan(""));
+        const auto option = std::ranges::find(rule->options, value, &store::RuleOption::value);
+        if (option == rule->options.end()) {
+            const QByteArray text = QJsonDocument(QJsonArray{entry.value()}).toJson(QJsonDocument::Compact);
+            throw std::invalid_argument(name + " has no option " + text.mid(1, text.size() - 2).toStdString());
+        }
+        values[rule->type] = option->value;
+    }
+    return values;
 }
 
 HaiList ReadDora(const QJsonObject& question, const char* key) {
@@ -41,15 +77,15 @@ HaiList ReadDora(const QJsonObject& question, const char* key) {
 }
 
 /// A short course of the hand that ends in the win and earns just what the flags name.
-std::vector<PlayLog> MakeLog(const Flags& flags, bool tsumo, IHai win) {
+std::vector<PlayLog> MakeLog(const Flags& flags, bool tsumo, bool isDealer, IHai win) {
     using enum PlayLogType;
     std::vector<PlayLog> log;
     const auto add = [&](int seat, std::initializer_list<PlayLogType> types) {
         for (PlayLogType type : types) log.push_back({type, win, seat});
     };
-    if (flags.contains("Tenho") || flags.contains("Chiho")) {
-        if (flags.contains("Chiho")) add(kOther, {Tsumo, Dahai});
-        add(kWinner, {Tsumo});
+    if (std::ranges::any_of(kFirstTurn, [&flags](const QString& flag) { return flags.contains(flag); })) {
+        if (!isDealer) add(kOther, {Tsumo, Dahai});
+        if (tsumo) add(kWinner, {Tsumo});
         return log;
     }
 
@@ -78,29 +114,44 @@ QJsonObject Describe(const TensuInfo& score) {
             {"yaku", QJsonArray::fromStringList(names)}};
 }
 
+/// Thirteen unconnected tiles and a pair win on the first draw, with their rule, although the hand is not complete.
+std::optional<TensuInfo> ThirteenUnconnected(const TableView& table, IHai win) {
+    const SeatView& winner = table.seats[kWinner];
+    if (!table.settings.IsOn(SettingType::Local_ShisanPuto)) return std::nullopt;
+    const HaiList tiles = HaiUtility::With(winner.teHai, win);
+    if (ShantenUtil::GetBestShantenAll(tiles, winner.furoList, true) == kShantenComplete) return std::nullopt;
+    const std::optional<MentsuComp> reading = ShisanPuto::JudgeMatch(tiles, win, table, kWinner);
+    if (!reading) return std::nullopt;
+    return MahjongUtil::YakumanTensuInfo(YakuManName::ShisanPuto, winner.fan, *reading);
+}
+
 QJsonObject Answer(const QJsonObject& question) {
-    HaiBox box;
     TableView table;
-    SeatView& winner = table.seats[kWinner] = ReadHand(question, box);
+    table.settings = ReadRules(question);
+    table.Honba = CountOf(question, "honba");
+    table.RenchanOyaCount = CountOf(question, "streak");
+    const bool akadora = table.settings.IsOn(SettingType::Akadora);
+
+    HaiBox box;
+    SeatView& winner = table.seats[kWinner] = ReadHand(question, box, akadora);
     if (SizeOf(winner) != 13) throw std::invalid_argument("the hand and the melds must come to 13 tiles");
-    const IHai win = box.TakeOne(TextOf(question, "win"));
+    const IHai win = Colour(box.TakeOne(TextOf(question, "win")), akadora);
     const bool tsumo = FlagOf(question, "tsumo");
     winner.fan = static_cast<Fan>(IndexOf(question, "seat", kSeatCount));
-    const Flags flags = ReadFlags(question, tsumo, winner.IsDealer());
+    const Flags flags = ReadFlags(question, tsumo, winner);
 
     winner.reach = flags.contains("Reach") || flags.contains("DoubleReach");
     table.Ba = static_cast<Fan>(IndexOf(question, "round", kSeatCount));
     table.doraHaiList = ReadDora(question, "dora");
-    table.uraDoraHai = ReadDora(question, "ura");
-    table.playLog = MakeLog(flags, tsumo, win);
+    const HaiList ura = ReadDora(question, "ura");
+    if (table.settings.IsOn(SettingType::Uradora)) table.uraDoraHai = ura;  // None is turned over without the rule.
+    table.playLog = MakeLog(flags, tsumo, winner.IsDealer(), win);
     if (flags.contains("Haitei") || flags.contains("Houtei")) table.Turn = 0;
-    for (SettingType rule : {SettingType::Kuitan, SettingType::Akadora, SettingType::Uradora}) {
-        table.settings[rule] = kRuleOn;
-    }
 
     std::string refusal;
     const Agari agari{table, kWinner, tsumo ? AgariType::Tsumo : AgariType::Ron, winner.IsMenzen()};
-    const std::optional<TensuInfo> score = MahjongUtil::IsHora(winner.teHai, win, agari, refusal);
+    std::optional<TensuInfo> score = MahjongUtil::IsHora(winner.teHai, win, agari, refusal);
+    if (!score && tsumo) score = ThirteenUnconnected(table, win);
     return score ? Describe(*score) : QJsonObject{{"point", 0}};
 }
 

@@ -16,7 +16,7 @@ struct Verb {
 constexpr Verb kVerbs[] = {
     {"shanten", check::Shanten, R"(reads {"hand","melds"} and answers {"shanten"})"},
     {"score", check::Score,
-     R"(reads {"hand","melds","win","tsumo","seat","round","dora","ura","flags"} and answers {"point","han","fu","yaku"})"},
+     R"(reads {"hand","melds","win","tsumo","seat","round","dora","ura","flags"} and the optional {"rules","honba","streak"}, and answers {"point","han","fu","yaku"})"},
     {"play", check::Play,
      R"(--games N --seed S [--random-rules]: four computers play; prints each hand's "record", and its points "before" and "after")"},
     {"replay", check::Replay, R"(reads {"record"} and answers {"after","depositAfter"} or {"error"})"},
