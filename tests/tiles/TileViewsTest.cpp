@@ -57,13 +57,17 @@ TEST_F(TileViews, AHandKnowsItsCalls) {
 }
 
 TEST_F(TileViews, AComputersHandIsBlankUntilItIsLaidDown) {
-    computer.teHai->AddHai(Hand("0s"));
+    computer.teHai->AddHai(Hand("0s5z"));
     const HaiBase& red = *computer.teHai->HaiList()[0];
-    EXPECT_THAT(red.Sprite().toStdString(), EndsWith("Sangen/1.svg"));
+    const HaiBase& white = *computer.teHai->HaiList()[1];
+    // Blank is no face at all, so that a hidden tile never reads as the white dragon.
+    EXPECT_EQ(red.Sprite(), QString());
+    EXPECT_EQ(white.Sprite(), QString());
     EXPECT_EQ(red.Color(), HaiBase::WhiteColor);
 
     computer.teHai->Open(true);
     EXPECT_THAT(red.Sprite().toStdString(), EndsWith("Aka/3.svg"));
+    EXPECT_THAT(white.Sprite().toStdString(), EndsWith("Sangen/1.svg"));
     EXPECT_EQ(red.Color(), HaiBase::DoraMarkColor);
     EXPECT_THAT(red.Position().z(), FloatNear(kHaiSize.z() / 2, 1e-4f));
     EXPECT_THAT(red.LocalToWorld().mapVector({0, 0, 1}).z(), FloatNear(1, 1e-4f));

@@ -1,9 +1,11 @@
 #include <QTest>
 
 #include "rules/tile/HaiText.h"
+#include "store/media/SpriteManager.h"
 #include "support/app/AtTheTable.h"
 #include "support/app/TableStories.h"
 #include "tour/driver/Tour.h"
+#include "window/table/TileAtlas.h"
 
 namespace {
 
@@ -228,6 +230,35 @@ TEST_P(TableTour, AFingerSlidesFromTileToTileAndTapsTwiceToDiscard) {
     }
     Shot("flight", 0.05);
     EXPECT_EQ(rules::ToString(User().daHaiAllList), "9m");
+}
+
+/// The pixels of ink in the cell of one face of the atlas that the table draws with.
+int InkIn(const window::TileAtlas& atlas, const QString& sprite) {
+    const QSize size = atlas.size();
+    const QVector2D pixels(size.width(), size.height());
+    const QPoint corner = (window::TileAtlas::Corner(sprite) * pixels).toPoint();
+    const QPoint cell = (window::TileAtlas::Cell() * pixels).toPoint();
+    int ink = 0;
+    for (int y = corner.y(); y < corner.y() + cell.y(); ++y) {
+        for (int x = corner.x(); x < corner.x() + cell.x(); ++x) {
+            ink += atlas.textureData().at((y * size.width() + x) * 4 + 3) != 0;
+        }
+    }
+    return ink;
+}
+
+TEST(TileFaces, EveryFaceHasInkAndAHiddenTileNone) {
+    const window::TileAtlas atlas;
+    const auto& faces = store::SpriteManager::HaiFront();
+    for (int type = 0; type < 5; ++type) {
+        for (int number = 1; number <= 9; ++number) {
+            const QString face = faces.Face(type, number);
+            if (!face.isEmpty()) {
+                EXPECT_GT(InkIn(atlas, face), 500) << face.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(InkIn(atlas, {}), 0);
 }
 
 }  // namespace

@@ -5,13 +5,6 @@
 
 namespace tiles {
 
-namespace {
-
-/// The white dragon, whose face is blank.
-constexpr rules::IHai kBlank{rules::HaiType::Sangen, 1};
-
-}  // namespace
-
 void Hai3D::ChangeHai(HaiBase* other) {
     const QVector3D own = LocalPosition();
     SetLocalPosition(other->LocalPosition());
@@ -19,8 +12,10 @@ void Hai3D::ChangeHai(HaiBase* other) {
 }
 
 void Hai3D::SetTexture() {
-    const rules::IHai face = ignoreHaiColor ? kBlank : Hai();
-    SetSprite(store::SpriteManager::HaiFront().Face(static_cast<int>(face.HaiType()), face.Number(), face.IsAka()));
+    // A hidden tile has no ink at all, which tells it from the framed face of the white dragon.
+    const rules::IHai hai = Hai();
+    const auto& faces = store::SpriteManager::HaiFront();
+    SetSprite(ignoreHaiColor ? QString() : faces.Face(static_cast<int>(hai.HaiType()), hai.Number(), hai.IsAka()));
     SetColor(ignoreHaiColor ? WhiteColor : MarkColor());
 }
 
