@@ -65,6 +65,9 @@ TEST_P(DialogsTour, FromTheOpeningThroughALongWinToTheNextHand) {
     Shot("announce-tsumo");
     Finish();
     Shot("win-long", kSettled);
+    // A blank row parts the sticks from the yaku, also where the rows run in two columns.
+    const double yakuStep = CentreOf("ドラ5").y() - CentreOf("平和").y();
+    EXPECT_GT(CentreOf("リー棒 2本").y() - CentreOf("ドラ5").y(), yakuStep + 4);
 
     Tap("卓を見る");
     Shot("win-table");

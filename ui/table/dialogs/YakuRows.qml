@@ -29,8 +29,8 @@ Grid {
             required property ResultNode item
 
             width: (root.room + root.columnSpacing) / root.columns - root.columnSpacing
+            // The blank before the sticks takes a whole row where a row of the other column stands beside it.
             height: row.text === "" ? Theme.gap : root.rowHeight
-            visible: row.text !== "" || root.columns === 1
             text: row.item.pointName.text
             value: row.item.point.text
             valueColor: row.item.bonus ? Theme.plus : Theme.gold
