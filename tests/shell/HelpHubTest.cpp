@@ -49,7 +49,7 @@ TEST_F(HelpHub, PagesWrapAndAnotherTabReturnsToItsList) {
     help.nextButton->Click();
     EXPECT_EQ(help.page->Text(), "1/55");
     EXPECT_EQ(help.helpYakuModelNode->menzenInfo->Text() + help.helpYakuModelNode->furoInfo->Text(),
-              "面前:1飜副露等:-");
+              "面前:1翻副露等:-");
 
     hub.tabs->Choose(CommentaryDialog::kRules);
     EXPECT_TRUE(help.scrollObje->IsActive());

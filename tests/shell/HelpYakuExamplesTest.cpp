@@ -7,6 +7,7 @@
 #include "rules/tile/HaiText.h"
 #include "shell/help/HelpYakuModel.h"
 #include "shell/help/HelpYakuRecords.h"
+#include "store/saved/HouseRules.h"
 #include "support/Printers.h"
 
 namespace shell {
@@ -111,7 +112,7 @@ const std::map<QString, Case>& Cases() {
         {"地和", {Chiho, firstDraw}},
         {"人和", {Renho, [](Win& w) { w.table.playLog.clear(), w.Log({Tsumo, Dahai}, 0); }}},
         {"四暗刻", {Suanko, selfDraw}},
-        {"断公九", {Tanyao}}, {"平和", {Pinfu}}, {"一盃口", {Ipeiko}}, {"發", {Hatsu}}, {"中", {Chun}},
+        {"断幺九", {Tanyao}}, {"平和", {Pinfu}}, {"一盃口", {Ipeiko}}, {"發", {Hatsu}}, {"中", {Chun}},
         {"七対子", {Chitoitsu}}, {"対々和", {Toitoiho}}, {"三暗刻", {Sananko}}, {"三色同刻", {Sanshokudohko}},
         {"三色同順", {Sanshokudohjun}}, {"混老頭", {Honrohtoh}}, {"一気通貫", {Ikkitsukan}}, {"混全帯", {Chanta}},
         {"小三元", {Shosangen}}, {"三槓子", {Sankantsu}}, {"混一色", {Honitsu}}, {"純全帯", {Junchan}},
@@ -127,13 +128,13 @@ const std::map<QString, Case>& Cases() {
 // What the score gives for a yaku, in the words of the list; empty when it is not there.
 QString Worth(const TensuInfo& score, bool menzen, YakuName name) {
     const auto found = std::ranges::find_if(score.matchiYakuList, [&](YakuBase yaku) { return yaku.Is(name); });
-    return found == score.matchiYakuList.end() ? "" : QString("%1飜").arg(found->Han(menzen));
+    return found == score.matchiYakuList.end() ? "" : QString("%1翻").arg(found->Han(menzen));
 }
 QString Worth(const TensuInfo& score, bool, YakuManName name) {
     return score.matchiYakuList.front().Is(name) ? QString::fromUtf8(score.MankanText()) : "";
 }
 QString Worth(const TensuInfo& score, bool, Dora dora) {
-    return std::ranges::count(score.hanTypeList, dora, &HanType::doraType) == 1 ? "1飜" : "";
+    return std::ranges::count(score.hanTypeList, dora, &HanType::doraType) == 1 ? "1翻" : "";
 }
 
 TEST(HelpYakuExamples, EachScoresItsYakuForTheHanShown) {
@@ -166,8 +167,39 @@ TEST(HelpYakuExamples, EachScoresItsYakuForTheHanShown) {
 }
 
 TEST(HelpYakuExamples, TheOpenHandCellsTeachWhatTheGamePlays) {
-    const std::pair<int, const char*> cells[] = {{13, "1飜"}, {14, "1飜"}, {24, "2飜"}, {45, "-"}, {49, "-"}};
+    const std::pair<int, const char*> cells[] = {{13, "1翻"}, {14, "1翻"}, {24, "2翻"}, {45, "-"}, {49, "-"}};
     for (const auto& [index, han] : cells) EXPECT_EQ(HelpYakuModel(HelpYakuModelDataStrings()[index]).furoInfo, han);
+}
+
+TEST(HelpYakuExamples, TheTextsTellWhatTheDefaultRulesPlayAndWhichSettingChangesIt) {
+    const auto yaku = [](int index) { return HelpYakuModel(HelpYakuModelDataStrings()[index]); };
+    const auto defaultText = [](SettingType type) {
+        const store::HouseRule& rule = store::HouseRuleOf(type);
+        return QString(rule.options[rule.defaultKeyIndex].text);
+    };
+    Win open;
+    for (const store::HouseRule& rule : store::HouseRules())
+        open.table.settings[rule.type] = rule.options[rule.defaultKeyIndex].value;
+    open.Complete("234m345p88p67s", "5s");
+    open.Seat().furoList.push_back(Meld(NakiType::Pon, Hand("666m")));
+    std::string error;
+    const auto score =
+        MahjongUtil::IsHora(open.Seat().teHai, open.last, {open.table, kWinner, open.type, false}, error);
+    ASSERT_TRUE(score) << error;
+    const HelpYakuModel tanyao = yaku(3);
+    EXPECT_EQ(tanyao.kanjiName, "断幺九");
+    EXPECT_EQ(Worth(*score, false, YakuName::Tanyao), tanyao.furoInfo);
+    EXPECT_THAT(tanyao.des.toStdString(), testing::HasSubstr("「食いタン」を「なし」にすると"));
+    EXPECT_EQ(defaultText(SettingType::Kuitan), "あり");
+
+    const HelpYakuModel red = yaku(54);
+    EXPECT_THAT(red.des.toStdString(), testing::HasSubstr("設定の「赤5」を「あり」にすると"));
+    EXPECT_THAT(red.des.toStdString(),
+                testing::HasSubstr(
+                    ("はじめの設定は「" + defaultText(SettingType::Akadora) + "」で、赤牌は入りません").toStdString()));
+
+    for (const QString& record : HelpYakuModelDataStrings())
+        EXPECT_FALSE(record.contains(u'飜')) << record.toStdString();
 }
 
 }  // namespace

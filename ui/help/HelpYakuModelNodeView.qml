@@ -95,7 +95,7 @@ ColumnLayout {
     BodyText {
         Layout.fillWidth: true
         Layout.leftMargin: 6
-        text: "面前は鳴いていないとき、副露等は鳴いたときの飜数です。"
+        text: "面前は鳴いていないとき、副露等は鳴いたときの翻数です。"
         size: Theme.fontSmall
         quiet: true
     }
