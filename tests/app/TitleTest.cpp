@@ -1,4 +1,5 @@
 #include "round/table/MahjongManager.h"
+#include "shell/help/CommentaryDialog.h"
 #include "shell/settings/SettingManager.h"
 #include "shell/title/TitleManager.h"
 #include "support/app/AppTest.h"
@@ -154,6 +155,19 @@ TEST_F(Title, EveryWayOnOffersTheSuspendedGameBeforeItsOwnStart) {
         Press(Offer().discardButton);
         EXPECT_TRUE(arrived());
         EXPECT_EQ(RestartHalfwayData(), "");
+    }
+}
+
+TEST_F(Title, TheHelpButtonNamesTheWholeHelpWhicheverTabTheHelpKeeps) {
+    Launch();
+    for (const int tab : {int{shell::CommentaryDialog::kTutorials}, int{shell::CommentaryDialog::kVideos}}) {
+        const QString button = Screen().commentaryButton->Text();
+        Press(Screen().commentaryButton);
+        auto& hub = Find<shell::CommentaryDialog>();
+        EXPECT_EQ(hub.tabText->Text(), hub.tabs->Options().at(tab));
+        EXPECT_FALSE(hub.tabs->Options().contains(button));
+        Open(SceneName::Title);
+        shell::CommentaryDialog::OpenTab() = shell::CommentaryDialog::kVideos;  // as the table's video button does
     }
 }
 

@@ -11,7 +11,7 @@ TEST_P(Tour, TitleLeadsEverywhereInOneTap) {
     Tap("受け取る");
     Shot("main", 1);
     const std::pair<const char*, SceneName> ways[] = {
-        {"入門書", SceneName::Commentary},       {"牌譜TV", SceneName::TV},     {"戦績", SceneName::Record},
+        {"ヘルプ", SceneName::Commentary},       {"牌譜TV", SceneName::TV},     {"戦績", SceneName::Record},
         {"成績グラフ", SceneName::RecordGrapth}, {"設定", SceneName::Setting},  {"月例会", SceneName::GetsureiKai},
         {"一局戦", SceneName::Ikkyokusen},       {"対局開始", SceneName::Game},
     };

@@ -9,7 +9,7 @@ MessageCard {
 
     model: root.dialog.root
     title: "麻雀は初めてですか？"
-    message: "チュートリアルで、遊びながらルールを覚えられます。\nあとから「入門書」で見ることもできます。"
+    message: "チュートリアルで、遊びながらルールを覚えられます。\nあとから「ヘルプ」の「入門書」でも選べます。"
     acceptButton: root.dialog.startButton
     cancelButton: root.dialog.skipButton
 

@@ -132,7 +132,7 @@ void PaifuTvManager::ShowList() {
     moreTvNode->SetActive(commentaryMode && !held);
     emptyNotice->SetText(held ? "配信中の牌譜はまだありません" : "牌譜を読み込めませんでした");
     emptyDetail->SetText(
-        held ? "対局で和了した局は、次回の起動から配信されます。\n役ごとのお手本は、入門書の「役動画」で見られます。"
+        held ? "対局で和了した局は、次回の起動から配信されます。\n役ごとのお手本は、ヘルプの「役動画」で見られます。"
              : "タブを切り替えると、もう一度読み込みます。");
     emptyNotice->SetActive(!loadingDialog->IsActive() && std::ranges::none_of(nodeList->All(), &PaifuTvNode::IsActive));
 }

@@ -22,7 +22,7 @@ class TitleManager : public scene::Object {
     SCENE_CHILD(shell::EventTile, getsureiKaiTile)
     SCENE_CHILD(shell::EventTile, dailyTile)
 
-    SCENE_CHILD(scene::Button, commentaryButton, "入門書")
+    SCENE_CHILD(scene::Button, commentaryButton, "ヘルプ")
     SCENE_CHILD(scene::Button, tvButton, "牌譜TV")
     SCENE_CHILD(scene::Button, calendarButton, "カレンダー")
     SCENE_CHILD(scene::Button, recordButton, "戦績")

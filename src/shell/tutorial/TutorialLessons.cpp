@@ -313,7 +313,7 @@ TutorialScript Farewell() {
              .marks = "hand", .glyph = "tv"}}},
         {{At::Cue::ResultsClosed}, {
             {.text = "ルールや役を忘れても大丈夫。\n"
-                     "タイトル画面の[「入門書」]から、\n"
+                     "タイトル画面の[「ヘルプ」]から、\n"
                      "[「遊び方」]や[「役一覧」]をいつでも読めます。",
              .glyph = "beginner"},
             {.text = "お疲れ様でした。それでは麻雀ミルテオをお楽しみください。", .glyph = "crown"}}}}};

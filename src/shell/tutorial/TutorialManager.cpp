@@ -46,8 +46,9 @@ void TutorialManager::Start() {
 }
 
 void TutorialManager::WriteDialogs() {
-    skipText->SetText(QString("チュートリアルを終了して、%1へ戻りますか？\n「入門書」からいつでもやり直せます。")
-                          .arg(CallSettingMode() ? "一覧" : "タイトル"));
+    skipText->SetText(
+        QString("チュートリアルを終了して、%1へ戻りますか？\n「ヘルプ」の「入門書」からいつでもやり直せます。")
+            .arg(CallSettingMode() ? "一覧" : "タイトル"));
     endTitle->SetText(QString("チュートリアル%1 クリア！").arg(TutorialID() + 1));
     const bool last = kLastTutorial.CheckState();
     nextTutorialButton->SetActive(!last);
