@@ -34,6 +34,20 @@ TEST_F(Settings, TheOptionTappedLastIsTheOneStored) {
     EXPECT_EQ(GetNowType(SettingType::DefaultHavePoint), 28000);
 }
 
+TEST_F(Settings, TheBackKeyLeavesTheOptionsUntouchedAndStaysOnTheScreen) {
+    const int stored = GetNowType(SettingType::DefaultHavePoint);
+    ASSERT_NE(stored, 30000);
+    Screen().NodeOf(SettingType::DefaultHavePoint).button->Click();
+    Screen().settingSelection->nodeList->At(5)->Click();
+    app->Runtime().nextInput.back = true;
+    Step();
+    EXPECT_FALSE(Screen().settingSelection->IsActive());
+    EXPECT_EQ(GetNowType(SettingType::DefaultHavePoint), stored);
+    EXPECT_EQ(Screen().NodeOf(SettingType::DefaultHavePoint).button->Text(), QString::number(stored));
+    FinishSceneChange();
+    EXPECT_EQ(ActiveScene(), scene::SceneName::Setting);
+}
+
 TEST_F(Settings, AHalfGameSurvivesARestartAndLastsTwoRounds) {
     Choose(SettingType::BattleType, {1});
     Restart();

@@ -69,7 +69,7 @@ void SettingManager::Update() {
 }
 
 void SettingManager::Back() {
-    if (settingSelection->IsActive()) return settingSelection->Close();
+    if (settingSelection->IsActive()) return settingSelection->Cancel();
     if (support->Back() || nameChange->Back() || scene::Dialog::CloseFirst({resetDialog})) return;
     Title();
 }

@@ -36,4 +36,8 @@ void SettingSelection::Close() {
     SetActive(false);
 }
 
+void SettingSelection::Cancel() {
+    SetActive(false);
+}
+
 }  // namespace shell

@@ -10,7 +10,7 @@ class SettingManager;
 /// The row of one option, with its tick.
 using SettingSelectionNode = scene::Toggle;
 
-/// The dialog that lists the options of a rule. Exactly one is ticked, and closing stores it.
+/// The dialog that lists the options of a rule. Exactly one is ticked, and closing stores it; cancelling stores none.
 class SettingSelection : public scene::Object {
     Q_OBJECT
     QML_ELEMENT
@@ -27,6 +27,7 @@ public:
     void SetInfo(store::SettingType type, int storedIndex);
     void Select(int optionIndex);
     void Close();
+    void Cancel();
 
 private:
     void ChengeToggle(int optionIndex);
