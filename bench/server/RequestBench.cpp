@@ -1,11 +1,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
 
 #include "client/request/Url.h"
 #include "client/user/User.h"
 #include "scene/Simulation.h"
 #include "server/LocalServer.h"
+#include "support/server/RawHttp.h"
 
 // The local server shares the game's thread, so all of this is time taken from a frame.
 
@@ -39,9 +42,62 @@ void PostAndStore(benchmark::State& state) {
     if (!simulation.device.errors.isEmpty()) state.SkipWithError(qPrintable(simulation.device.errors.first()));
 }
 
+/// The resident set in megabytes of a million bytes, and its peak since the last reset.
+double Megabytes(const char* line) {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& entry : status.readAll().split('\n')) {
+        if (entry.startsWith(line))
+            return entry.mid(qstrlen(line)).trimmed().split(' ').value(0).toDouble() * 1024 / 1e6;
+    }
+    return 0;
+}
+
+/// A feedback message from another program of the machine, too big in one way or another: 0 a body of 64 MB, 1 a
+/// body of 200 KB in 50,000 fields, 2 a field of 200 KB, 3 a body of 64 MB from a sender that sends it all before it
+/// reads the answer.
+void Refuse(benchmark::State& state) {
+    scene::Simulation simulation;
+    const scene::Runtime runtime([](scene::SceneName) { return std::make_unique<scene::Object>(); });
+    const auto local = server::LocalServer::StartIfNeeded();
+    User::Register();
+    simulation.Step(2);
+    const QUrl url(Url::FeedBack("Send"));
+    const QByteArray form = "generate_id=" + User::GenerateId().toUtf8() + "&type=0&app_ver=1&comment=";
+    const int kind = static_cast<int>(state.range(0));
+    const QByteArray chunk = kind == 1 ? QByteArray("&f=1").repeated(4) : QByteArray(65536, 'x');
+    const qint64 repeat = kind == 1 ? 50000 / 4 : kind == 2 ? 3 : 1024;
+    const RawHttp request{
+        RawHttp::Head(url.path().toUtf8(), url.authority().toUtf8(), form.size() + chunk.size() * repeat) + form, chunk,
+        repeat, kind == 3};
+    double longest = 0;
+    double growth = 0;
+    int status = 0;
+    for (auto _ : state) {
+        QFile reset("/proc/self/clear_refs");
+        if (reset.open(QIODevice::WriteOnly)) reset.write("5");
+        reset.close();
+        const double before = Megabytes("VmRSS:");
+        auto sent = std::async(std::launch::async, [&] { return request.Send(url.port()); });
+        while (sent.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
+            QElapsedTimer pass;
+            pass.start();
+            QCoreApplication::processEvents();
+            longest = std::max(longest, pass.nsecsElapsed() / 1e6);
+        }
+        status = sent.get();
+        growth = std::max(growth, Megabytes("VmHWM:") - before);
+    }
+    state.counters["status"] = status;
+    state.counters["longest_pass_ms"] = longest;
+    state.counters["peak_growth_MB"] = growth;
+    state.counters["stored"] = static_cast<double>(local->Db().Query("SELECT * FROM feedback").size());
+}
+
 BENCHMARK(DecodeRankingOf1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StartLocalServer)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(PostAndStore)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Refuse)->DenseRange(0, 3)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -1,11 +1,10 @@
 #include "server/LocalServer.h"
 
 #include <QHttpServer>
-#include <QNetworkProxy>
-#include <QTcpServer>
 
 #include "client/request/Url.h"
 #include "platform/Platform.h"
+#include "server/frame/Gate.h"
 
 namespace server {
 
@@ -25,7 +24,9 @@ LocalServer::LocalServer()
     : api_(platform::ThisDevice().dataPath + "/server.sqlite"), http_(std::make_unique<QHttpServer>()) {
     http_->route("/<arg>/<arg>", QHttpServerRequest::Method::Post,
                  [this](const QString& group, const QString& function, const QHttpServerRequest& request) {
-                     const auto body = api_.Answer('/' + group + '/' + function, client::DecodeForm(request.body()));
+                     const auto form = FormWithinLimits(request.body());
+                     if (!form) return QHttpServerResponse(QHttpServerResponse::StatusCode::PayloadTooLarge);
+                     const auto body = api_.Answer('/' + group + '/' + function, *form);
                      return body ? QHttpServerResponse("application/x-msgpack", *body)
                                  : QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);
                  });
@@ -36,11 +37,10 @@ LocalServer::~LocalServer() {
 }
 
 bool LocalServer::Listen() {
-    auto* socket = new QTcpServer(http_.get());
-    socket->setProxy(QNetworkProxy::NoProxy);
-    if (!socket->listen(QHostAddress::LocalHost)) return false;
-    http_->bind(socket);
-    platform::Config().Set(client::Url::kLocalServerKey, "http://127.0.0.1:" + QString::number(socket->serverPort()));
+    auto* gate = new Gate(http_.get());
+    if (!gate->Listen()) return false;
+    http_->bind(gate);
+    platform::Config().Set(client::Url::kLocalServerKey, QString::fromLatin1("http://" + gate->Authority()));
     return true;
 }
 

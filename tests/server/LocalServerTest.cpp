@@ -5,6 +5,7 @@
 #include "client/user/User.h"
 #include "platform/Files.h"
 #include "support/client/ClientTest.h"
+#include "support/server/RawHttp.h"
 
 using namespace client;
 using server::LocalServer;
@@ -55,6 +56,45 @@ TEST_F(Local, RefusesStrangersAndMalformedForms) {
               "The field progress is missing.");
     EXPECT_THAT(Post(Url::User("Nothing"), {}).toStdString(), testing::HasSubstr("Not Found"));
     EXPECT_TRUE(local->Db().Query("SELECT * FROM feedback").empty());
+}
+
+// As another program of the machine, or a web page's form, would post; a refused body is not read in full.
+TEST_F(Local, RefusesWhatTheGameNeverSendsBeforeStoringAnything) {
+    const QUrl url(Url::FeedBack("Send"));
+    const QByteArray path = url.path().toUtf8();
+    const QByteArray host = url.authority().toUtf8();
+    const QByteArray form = "generate_id=" + User::GenerateId().toUtf8() + "&type=0&app_ver=1&comment=";
+    const auto post = [&](const QByteArray& body, const QByteArray& more = {}, const QByteArray& to = {}) {
+        return RawHttp{RawHttp::Head(path, to.isEmpty() ? host : to, body.size(), more) + body};
+    };
+    const QByteArray port = QByteArray::number(url.port());
+    const struct {
+        const char* what;
+        RawHttp request;
+        int status;
+    } cases[] = {
+        {"a body of 64 MB",
+         {RawHttp::Head(path, host, form.size() + (64 << 20)) + form, QByteArray(1 << 16, 'x'), 1024},
+         413},
+        {"a body with no stated length", post(form, "Transfer-Encoding: chunked\r\n"), 411},
+        {"33 fields", post(form + QByteArray("&f=1").repeated(29)), 413},
+        {"a field of 40,000 characters", post(form + QByteArray(40000, 'x')), 413},
+        {"a head of 10,000 bytes", post(form, "Cookie: " + QByteArray(10000, 'x') + "\r\n"), 431},
+        {"another host", post(form, {}, "evil.test:" + port), 421},
+        {"another name of this host", post(form, {}, "localhost:" + port), 421},
+        {"a second host", post(form, "Host: evil.test\r\n"), 400},
+        {"a page of another origin", post(form, "Origin: http://evil.test\r\n"), 403},
+        {"a page of no origin", post(form, "Origin: null\r\n"), 403},
+        {"a page that another origin served", post(form, "Referer: http://" + host + ".evil.test/\r\n"), 403},
+    };
+    for (const auto& [what, request, status] : cases) EXPECT_EQ(request.SendWhileServing(url.port()), status) << what;
+    EXPECT_TRUE(local->Db().Query("SELECT * FROM feedback").empty());
+
+    // The most that is taken, also from the server's own page.
+    const QByteArray most = form + QByteArray(32 * 1024, 'x') + QByteArray("&f=1").repeated(28);
+    EXPECT_EQ(post(most, "Origin: http://" + host + "\r\nReferer: http://evil.test/\r\n").SendWhileServing(url.port()),
+              200);
+    EXPECT_EQ(local->Db().Query("SELECT * FROM feedback").size(), 1);
 }
 
 TEST_F(Local, KeepsATextAsItCameUntilTheAccountIsDeleted) {
