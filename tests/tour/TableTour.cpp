@@ -207,6 +207,35 @@ TEST_P(TableTour, TheScrollerFollowsADragAndDiscardsOnTwoTaps) {
     EXPECT_EQ(rules::ToString(User().daHaiAllList), "2s");
 }
 
+TEST_P(TableTour, TheStripKeepsTheLiftedTileInViewWhenTheWindowTurns) {
+    Play(stories::kChi);
+    const table::PlayerTehaiScroller& strip = *User().playerTehaiScroller;
+    const table::PlayerTehaiScrollNode* drawn = strip.tsumoHaiTehaiScrollNode;
+    ASSERT_TRUE(drawn->Selected());
+    const auto expectInView = [&](const char* shape) {
+        RunFor(0.5);
+        const QQuickItem& view = Item("handScroller");
+        const QQuickItem& tile = Item(drawn);
+        const QRectF place = tile.mapRectToItem(&view, tile.boundingRect());
+        EXPECT_TRUE(place.left() >= 0 && place.right() <= view.width())
+            << shape << ": the drawn tile is at " << place.left() << " to " << place.right() << " of " << view.width();
+    };
+    Turn();
+    if (app->Portrait()) expectInView("turned to portrait");
+    Turn();
+    if (app->Portrait()) expectInView("turned back to portrait");
+    if (!app->Portrait()) Turn();
+    for (const QSize size : {QSize(768, 1024), QSize(600, 1380), QSize(1080, 1920)}) {
+        Resize(size);
+        expectInView(size.width() == 768 ? "4:3" : "long or large");
+    }
+
+    const QPoint point = CentreOf(drawn);
+    for (int tap = 0; tap < 2; ++tap) TapAt(point);
+    Step();
+    EXPECT_EQ(rules::ToString(User().daHaiAllList), "9p");
+}
+
 TEST_P(TableTour, AFingerSlidesFromTileToTileAndTapsTwiceToDiscard) {
     static QPointingDevice* glass = QTest::createTouchDevice();
     const auto finger = [&] { return QTest::touchEvent(&Surface(), glass); };

@@ -43,6 +43,7 @@ void PlayerTehaiScrollNode::Follow() {
 
 PlayerTehaiScroller::PlayerTehaiScroller(game::PlayerBase& player) : player(player) {
     for (int i = 0; i < game::MahjongManager::TeHaiCount; ++i) playerTehaiScrollNode->Add()->SetActive(false);
+    connect(this, &PlayerTehaiScroller::measured, this, [this] { remeasured_ = true; });
 }
 
 tiles::HaiTouch* PlayerTehaiScroller::GetHaiTouch(tiles::HaiBase* hai) {
@@ -75,6 +76,8 @@ void PlayerTehaiScroller::Update() {
     const int count = player.TeHai().row->Count() + player.Drawn().has_value();
     if (std::exchange(_lastTehaiCount, count) != count) UpdateTehaiData();
     for (PlayerTehaiScrollNode* node : ShownNodes()) node->Follow();
+    // A turn of the device moves every node, and the strip follows the tile that the user sees lifted.
+    if (std::exchange(remeasured_, false)) SelectionHai(InSight());
     Scroll();
 }
 
@@ -93,8 +96,24 @@ PlayerTehaiScrollNode* PlayerTehaiScroller::NodeOf(const tiles::HaiBase& hai) co
     return node == nodes.end() ? nullptr : *node;
 }
 
+const PlayerTehaiScrollNode* PlayerTehaiScroller::Lifted() const {
+    const auto nodes = ShownNodes();
+    const auto lifted = std::ranges::find_if(nodes, &tiles::Hai2D::Selected);
+    return lifted == nodes.end() ? nullptr : *lifted;
+}
+
+const PlayerTehaiScrollNode* PlayerTehaiScroller::InSight() const {
+    if (const PlayerTehaiScrollNode* lifted = Lifted()) return lifted;
+    const auto nodes = ShownNodes();
+    const auto aimed = std::ranges::find(nodes, aimed_, &tiles::HaiBase::OriginalID);
+    if (aimed != nodes.end()) return *aimed;
+    return tsumoHaiTehaiScrollNode->IsActive() ? tsumoHaiTehaiScrollNode : nullptr;
+}
+
 void PlayerTehaiScroller::SelectionHai(const tiles::HaiBase* hai) {
-    if (!hai || !IsActive() || haiEreaWidth <= kFittingWidth) return;
+    if (!hai) return;
+    aimed_ = hai->OriginalID();
+    if (!IsActive() || haiEreaWidth <= kFittingWidth) return;
     const auto nodes = ShownNodes();
     const auto node = std::ranges::find(nodes, hai->OriginalID(), &tiles::HaiBase::OriginalID);
     if (node == nodes.end()) return;
@@ -104,7 +123,8 @@ void PlayerTehaiScroller::SelectionHai(const tiles::HaiBase* hai) {
 }
 
 void PlayerTehaiScroller::SelectionHaiTsumo(const tiles::HaiBase* hai) {
-    if (haiEreaWidth - ContentX() < 2 * scrollEreaWidth) SelectionHai(hai);
+    const PlayerTehaiScrollNode* lifted = Lifted();
+    SelectionHai(lifted ? lifted : hai);
 }
 
 void PlayerTehaiScroller::Dragged(double x) {

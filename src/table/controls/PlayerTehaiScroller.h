@@ -66,7 +66,7 @@ public:
     /// The node that mirrors a tile of the hand, or null.
     PlayerTehaiScrollNode* NodeOf(const tiles::HaiBase& hai) const;
     void SelectionHai(const tiles::HaiBase* hai);
-    /// Scrolls to the drawn tile, unless the strip's end is far out of sight.
+    /// Scrolls to the tile that is lifted, else to the drawn one, as after each draw.
     void SelectionHaiTsumo(const tiles::HaiBase* hai);
     /// The user has dragged the strip there.
     Q_INVOKABLE void Dragged(double x);
@@ -86,6 +86,9 @@ protected:
 
 private:
     std::vector<PlayerTehaiScrollNode*> ShownNodes() const;
+    const PlayerTehaiScrollNode* Lifted() const;
+    /// The node that a double tap would throw: the lifted one, else the one last scrolled to, else the drawn one.
+    const PlayerTehaiScrollNode* InSight() const;
     void Scroll();
 
     game::PlayerBase& player;
@@ -93,6 +96,10 @@ private:
     double scrollSelectLerpTime = 0;
     double from_ = 0;
     double target_ = 0;
+    /// The tile last scrolled to, by its `OriginalID`.
+    int aimed_ = -1;
+    /// The window has measured the strip anew, so that the tile in sight may have moved out of it.
+    bool remeasured_ = false;
 };
 
 }  // namespace table
