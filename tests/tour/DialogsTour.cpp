@@ -85,12 +85,40 @@ TEST_P(DialogsTour, FromTheOpeningThroughALongWinToTheNextHand) {
     EXPECT_EQ(MahjongManager::State().Honba, 3);
 }
 
+/// The places of the tiles of one kind in a row of tiles, left to right: "|" for a tile upright, "-" for one lying
+/// sideways, the tiles of one place from the top down.
+std::string PlacesOf(const QQuickItem& row, const QString& sprite) {
+    std::map<int, std::vector<std::pair<qreal, bool>>> places;
+    std::function<void(const QQuickItem&)> visit = [&](const QQuickItem& item) {
+        for (const QQuickItem* child : item.childItems()) {
+            if (!child->isVisible()) continue;
+            if (child->property("source").toString().endsWith(sprite)) {
+                const QPointF centre = child->mapToScene(child->boundingRect().center());
+                places[qRound(centre.x())].emplace_back(centre.y(), child->property("sideways").toBool());
+            } else {
+                visit(*child);
+            }
+        }
+    };
+    visit(row);
+    std::string text;
+    for (auto& [x, tiles] : places) {
+        std::ranges::sort(tiles);
+        text += text.empty() ? "" : " ";
+        for (const auto& [y, sideways] : tiles) text += sideways ? '-' : '|';
+    }
+    return text;
+}
+
 TEST_P(DialogsTour, AWinWithMeldsAndItsFu) {
     Play(FinishedHands::MeldedWin());
     Shot("win-melds", kSettled);
+    // The added kan takes three places, the added tile lying on the called one.
+    EXPECT_EQ(PlacesOf(Item("winningHand"), "Pinzu/2.svg"), "-- | |");
     Tap("符詳細");
     Shot("win-fu");
     EXPECT_TRUE(IsShown("翻詳細"));
+    EXPECT_EQ(PlacesOf(Item("fuTiles3"), "Pinzu/2.svg"), "-- | |");
 }
 
 TEST_P(DialogsTour, ThreeWinners) {

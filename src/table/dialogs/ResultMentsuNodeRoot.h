@@ -28,7 +28,7 @@ class ResultMentsuNodeRoot : public scene::Object {
     SCENE_HIDDEN(scene::Label, machiCountText)
     /// Kept free at its left.
     SCENE_PROPERTY(int, padding, Padding)
-    /// On the first place of a meld: the call that made it, and how many tiles it has.
+    /// On the first place of a meld: the call that made it, and how many places it takes.
     SCENE_PROPERTY(QString, callName, CallName)
     SCENE_PROPERTY(int, callSize, CallSize)
 

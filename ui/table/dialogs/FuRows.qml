@@ -22,17 +22,22 @@ ColumnLayout {
         KeyValueRow {
             id: row
 
+            required property int index
             required property ResultFuInfoNode item
 
-            implicitHeight: root.rowHeight
+            // The row of an added kan grows a little for its stacked tiles, which are drawn a little smaller.
+            implicitHeight: Math.max(root.rowHeight, tiles.implicitHeight + 2)
             text: row.item.name.text
             value: row.item.point.text
 
             TileColumns {
+                id: tiles
+
+                objectName: "fuTiles" + row.index
                 x: row.width - 64 - width
                 anchors.verticalCenter: parent.verticalCenter
                 columns: row.item.resultFuInfoContent
-                tileWidth: 22
+                tileWidth: tiles.riseTiles > 0 ? 20 : 22
             }
         }
     }

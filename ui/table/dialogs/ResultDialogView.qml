@@ -21,10 +21,12 @@ DialogCard {
         pageText: root.flow.pageText
     }
     TileColumns {
+        objectName: "winningHand"
         Layout.fillWidth: true
         visible: root.handTab || App.portrait
         columns: root.dialog.resultMentsuDialog.mentsuContent
-        tileWidth: 46
+        // A stack of two tiles leaves the landscape card no room for tiles of the full size.
+        tileWidth: App.portrait || riseTiles === 0 ? 46 : 38
         marks: true
     }
     DoraIndicators {

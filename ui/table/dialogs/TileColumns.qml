@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Miruteo
 
-// A row of ResultMentsuNodeRoot that shrinks to its width. Each drops into its place as it is switched on.
+// A row of ResultMentsuNodeRoot that shrinks to its width. Each drops into its place as it is switched on. A place of
+// two tiles, the called one of an added kan, lays them sideways, the added tile on the called one.
 Item {
     id: root
 
@@ -12,6 +13,10 @@ Item {
     property bool marks: false
     // The room above the tiles, once a meld has a caption to put there.
     property real headroom: 0
+    // How far a stack of sideways tiles stands above the upright ones, in tile widths.
+    property real riseTiles: 0
+    readonly property real rise: root.riseTiles * root.tileWidth
+    readonly property real uprightHeight: root.tileWidth * (4 / 3 + 0.16)
 
     implicitWidth: row.width
     implicitHeight: root.headroom + row.height * row.scale
@@ -39,17 +44,43 @@ Item {
         transformOrigin: Item.TopLeft
 
         Repeater {
+            id: places
+
             model: root.columns
 
             Item {
                 id: column
 
+                required property int index
                 required property ResultMentsuNodeRoot item
                 property real shown: column.item.active ? 1 : 0
+                readonly property bool stacked: tiles.count > 1
+                // A sideways tile shows no more of its thickness than the tile under it.
+                readonly property real facesHeight: column.stacked ? (tiles.count - 1 + 1.16) * root.tileWidth : root.uprightHeight
+
+                function claimRise() {
+                    root.riseTiles = Math.max(root.riseTiles, (column.facesHeight - root.uprightHeight) / root.tileWidth);
+                }
+                // How far the tallest place of the meld that begins here stands above the upright tiles.
+                function meldRise(): real {
+                    let rise = 0;
+                    for (let i = column.index; i < column.index + column.item.callSize && i < places.count; ++i) {
+                        const place = places.itemAt(i) as Item;
+                        if (place)
+                            rise = Math.max(rise, place.facesHeight - root.uprightHeight);
+                    }
+                    return rise;
+                }
+                function meldWidth(): real {
+                    const last = places.itemAt(Math.min(column.index + column.item.callSize, places.count) - 1) as Item;
+                    return last ? last.x + last.width - column.x - faces.x : column.item.callSize * root.tileWidth;
+                }
 
                 width: column.item.padding * 1.5 + faces.width
-                height: root.tileWidth * (root.marks ? 1.78 : 1.5)
+                height: root.rise + root.tileWidth * (root.marks ? 1.78 : 1.5)
                 opacity: column.shown
+                onStackedChanged: column.claimRise()
+                Component.onCompleted: column.claimRise()
 
                 Behavior on shown {
                     NumberAnimation { duration: Theme.normal; easing.type: Easing.OutCubic }
@@ -58,8 +89,8 @@ Item {
                 // It keeps its size when the row shrinks.
                 Badge {
                     x: faces.x
-                    y: -root.headroom / row.scale
-                    width: column.item.callSize * root.tileWidth * row.scale
+                    y: root.rise - (places.count, column.meldRise()) - root.headroom / row.scale
+                    width: (places.count, column.meldWidth()) * row.scale
                     height: 16
                     scale: 1 / row.scale
                     transformOrigin: Item.TopLeft
@@ -71,19 +102,29 @@ Item {
                             root.headroom = height + 2;
                     }
                 }
-                Row {
+                Item {
                     id: faces
 
                     anchors.right: parent.right
-                    y: -14 * (1 - column.shown)
+                    y: root.rise + root.uprightHeight - column.facesHeight - 14 * (1 - column.shown)
+                    width: column.stacked ? root.tileWidth * 4 / 3 : tiles.count * root.tileWidth
+                    height: column.facesHeight
 
                     Repeater {
+                        id: tiles
+
                         model: column.item.resultMentsuNode
 
                         TileFace {
+                            required property int index
                             required property ResultMentsuNode item
 
+                            x: column.stacked ? 0 : index * root.tileWidth
+                            // The nearer tile hides the edge of the one beyond it.
+                            z: -index
+                            y: column.stacked ? (tiles.count - 1 - index) * root.tileWidth : 0
                             tileWidth: root.tileWidth
+                            sideways: column.stacked
                             source: item.sprite
                             tint: item.color
                         }

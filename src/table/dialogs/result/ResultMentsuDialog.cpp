@@ -82,13 +82,14 @@ void ResultMentsuDialog::AddLooseTiles(const game::PlayerBase& player, const rul
 void ResultMentsuDialog::AddGroups(const game::PlayerBase& player, const rules::MentsuComp& reading) {
     for (const rules::IMentsu& group : InDisplayOrder(reading)) {
         Stroke& stroke = strokes_.emplace_back();
-        for (const rules::HaiList& column : ToColumns(group)) {
+        const std::vector<rules::HaiList> columns = ToColumns(group);
+        for (const rules::HaiList& column : columns) {
             if (Contains(column, reading.Last())) continue;
             const bool parted = stroke.empty() && mentsuContent->Count() > 0;
             ResultMentsuNodeRoot* node = NodeCreate(player, column, parted ? kGroupPadding : 0);
             if (stroke.empty()) {
                 node->SetCallName(CallName(group.NakiType()));
-                node->SetCallSize(std::ssize(group.HaiList()));
+                node->SetCallSize(std::ssize(columns));
             }
             stroke.push_back(node);
         }
