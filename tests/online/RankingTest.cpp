@@ -111,6 +111,24 @@ TEST_F(Rankings, TheTournamentListsByPlaceOrByPoints) {
     EXPECT_EQ(ranking.userProfileDialog->nodeList->At(0)->value->Text(), "0");
 }
 
+TEST_F(Rankings, ANameWithAControlCharacterIsNotSentAndSaysWhy) {
+    fake.Answer("UpdateUserName");
+    auto& rename = Mount<NameChangeDialog>();
+    rename.Open();
+    for (const QString& name :
+         {QString("み\nる"), QString("\u202eてお"), QString("a") + QChar(0), QString("\u2067b")}) {
+        rename.nameChengeInputField->Edit(name);
+        rename.okButton->Click();
+        Settle();
+        EXPECT_TRUE(rename.unfitNameDialog->IsActive() && rename.nameChengeDialog->IsActive());
+        EXPECT_TRUE(rename.Back());
+        EXPECT_FALSE(rename.unfitNameDialog->IsActive());
+    }
+    EXPECT_TRUE(fake.Sent("UpdateUserName").isEmpty());
+    EXPECT_EQ(store::SaveData::UserName(), "");
+    EXPECT_EQ(rename.nameChengeInputField->Text(), "\u2067b") << "what was typed stays, to be mended";
+}
+
 TEST_F(Rankings, WhatIsMissingShowsAsEmptyAndAFailureSaysSo) {
     RankingManager& ranking = OpenTournament(2);
     EXPECT_TRUE(ranking.rankingLoadFailureDialog->IsActive());

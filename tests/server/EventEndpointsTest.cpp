@@ -138,6 +138,20 @@ TEST_F(EventEndpoints, TheRankingHasTwoOrdersAndAlwaysTheCallersRow) {
     EXPECT_EQ(Names(Ranking(regular, true, false)), QStringList{"常連"});
 }
 
+// Others see the name, so it holds nothing that would break or turn their lines.
+TEST_F(EventEndpoints, ANameWithAControlCharacterIsRefusedAndTheOldOneKept) {
+    const QString user = Register("雀士 A-1 🀄");
+    PlayTournament(user, 1, 30000);
+    for (const char16_t control : {0x00, 0x09, 0x0a, 0x1f, 0x7f, 0x85, 0x9f, 0x202a, 0x202e, 0x2066, 0x2069}) {
+        const QString name = QString("ab") + QChar(control) + "c";
+        EXPECT_FALSE(Ask("/GetsureiKai/UpdateUserName", user, {{"name", name}})) << int{control};
+    }
+    EXPECT_EQ(Names(Ranking(user, true, false)), QStringList{"雀士 A-1 🀄"});
+    for (const QString name : {"\u200fأحمد", "Zoë\u00a0", "\u3000名前"}) {
+        EXPECT_TRUE(Ask("/GetsureiKai/UpdateUserName", user, {{"name", name}})) << name.toStdString();
+    }
+}
+
 TEST_F(EventEndpoints, ADayIsRankedByBestWinAndItsPrizeIsSentOnce) {
     QStringList users;
     for (const int tensu : {12000, 48000, 12000, 1500, 0}) {

@@ -110,6 +110,10 @@ TEST_P(OnlineTour, TheTournamentsRankings) {
 
     ExpectError(screen.rankingButton, ranking.rankingLoadFailureDialog, "ranking-error");
     Ask("すべて");
+    Type("nameField", "みる\u202eてお");
+    Ask(ranking.nameChange->okButton);
+    Shot("rename-unfit");
+    Ask(ranking.nameChange->unfitNameDialog->closeButton);
     Type("nameField", "みるてお");
     Shot("rename");
     ExpectError(ranking.nameChange->okButton, ranking.nameChange->nameChengeFailureDialog, "rename-error");

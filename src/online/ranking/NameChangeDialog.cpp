@@ -1,5 +1,6 @@
 #include "online/ranking/NameChangeDialog.h"
 
+#include "client/user/PlayerName.h"
 #include "store/saved/SaveData.h"
 
 namespace online {
@@ -23,8 +24,9 @@ void NameChangeDialog::Open() {
 
 void NameChangeDialog::NameChenge() {
     if (loadingObje->IsActive()) return;
-    loadingObje->SetActive(true);
     const QString name = nameChengeInputField->Text();
+    if (!client::IsFitForAName(name)) return unfitNameDialog->SetActive(true);
+    loadingObje->SetActive(true);
     ChengeUserNameCall(name, [self = QPointer(this), name](bool accepted) {
         if (accepted) UserName.Set(name);
         if (self) self->ShowOutcome(accepted);
@@ -32,8 +34,8 @@ void NameChangeDialog::NameChenge() {
 }
 
 bool NameChangeDialog::Back() {
-    return loadingObje->IsActive() ||
-           scene::Dialog::CloseFirst({nameChengeSuccessDialog, nameChengeFailureDialog, nameChengeDialog});
+    return loadingObje->IsActive() || scene::Dialog::CloseFirst({nameChengeSuccessDialog, nameChengeFailureDialog,
+                                                                 unfitNameDialog, nameChengeDialog});
 }
 
 // After a failure the question stays open, with what was typed.

@@ -16,6 +16,7 @@ class NameChangeDialog : public scene::Object {
     SCENE_HIDDEN(scene::Object, loadingObje)
     SCENE_HIDDEN(scene::Dialog, nameChengeSuccessDialog)
     SCENE_HIDDEN(scene::Dialog, nameChengeFailureDialog)
+    SCENE_HIDDEN(scene::Dialog, unfitNameDialog)  ///< The name holds a character that others must not see.
 
 public:
     static constexpr int kLongestName = 12;
@@ -30,7 +31,7 @@ public:
     static void ChengeUserNameCall(const QString& newName, Outcome result);
 
     void Open();
-    /// Sends what has been typed, and saves it once the server has accepted it.
+    /// Sends what has been typed, unless it holds a control character, and saves it once the server has accepted it.
     void NameChenge();
     /// The back key; true when it was for this dialog.
     bool Back();

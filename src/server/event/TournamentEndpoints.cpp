@@ -1,4 +1,5 @@
 #include "client/reply/EventReplies.h"
+#include "client/user/PlayerName.h"
 #include "server/Endpoints.h"
 #include "server/event/EventGames.h"
 
@@ -92,6 +93,7 @@ GetsureiKaiRankingJson GetRanking(Request& request) {
 client::MessagePackObjectBase UpdateUserName(Request& request) {
     const QString name = request.Text("name");
     if (name.size() > kLongestName) throw Refusal{"The name is too long."};
+    if (!client::IsFitForAName(name)) throw Refusal{"The name holds a control character."};
     request.db.Execute("UPDATE users SET name = IFNULL(?, '') WHERE id = ?", {name, request.User()});
     return {};
 }

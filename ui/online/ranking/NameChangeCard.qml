@@ -34,6 +34,11 @@ Item {
         message: "名前を変更しました。"
     }
     NoticeCard {
+        dialog: root.flow.unfitNameDialog
+        title: "名前の変更"
+        message: "名前に改行などの制御文字は使えません。\nその文字を除いて入力し直してください。"
+    }
+    NoticeCard {
         dialog: root.flow.nameChengeFailureDialog
         title: "通信エラー"
         message: "名前を変更できませんでした。\n通信環境をご確認のうえ、\nもう一度お試しください。"
