@@ -17,6 +17,13 @@ protected:
     void ExpectAllInSight(const TutorialFlow& step) {
         const QList<QRectF> frames = Light().MarkFrames() + Light().TargetFrames();
         for (const QRectF& frame : frames) EXPECT_FALSE(frame.isEmpty()) << step.step.marks;
+        const QRectF pointer = Light().PointerFrame();
+        for (const QRectF& frame : frames) EXPECT_FALSE(pointer.intersects(frame)) << "the pointer covers a mark";
+        if (IsShown("shanten")) {
+            const QQuickItem& badge = Item("shanten");
+            EXPECT_FALSE(pointer.intersects(badge.mapRectToItem(&Light(), badge.boundingRect())))
+                << "the pointer covers the shanten";
+        }
         if (step.text->Text().isEmpty() || step.IsTitleCard()) return;
         const QQuickItem& card = Item("tutorialCard");
         const QRectF place(card.position(), card.size());

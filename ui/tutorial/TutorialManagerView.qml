@@ -31,6 +31,7 @@ Item {
         marks: root.model.marks
         targets: root.model.targets
         spared: ["hand", "melds", "handScroller", "callButtons", "centrePanel", "skipButton"]
+        kept: ["shanten", "doraPanel", "waitPreview"]
         cardSize: Qt.size(card.width, card.height)
         shade: Theme.lessonShade
         frameColor: Theme.gold
@@ -50,7 +51,10 @@ Item {
                 root.step.nextButton.Click();
         }
     }
-    TutorialPointer { frame: root.step ? light.targetFrame : Qt.rect(0, 0, 0, 0) }
+    TutorialPointer {
+        place: root.step ? light.pointerFrame : Qt.rect(0, 0, 0, 0)
+        angle: light.pointerAngle
+    }
     TutorialCard {
         id: card
 

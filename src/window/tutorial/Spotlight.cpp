@@ -9,11 +9,14 @@ namespace {
 
 constexpr qreal kFrameRadius = 5;
 constexpr qreal kFrameWidth = 2.5;
-/// Between the card and the screen's edge, and between the card and a frame; a target has its pointer over it.
+/// Between the card and the screen's edge, and between the card and a frame.
 constexpr qreal kEdge = 8;
 constexpr qreal kClearance = 14;
-constexpr qreal kPointerRoom = 30;
 constexpr qreal kPlacingStep = 4;
+/// The pointer is a round arrow that hops towards the first target and back.
+constexpr qreal kPointerSize = 28;
+constexpr qreal kPointerReach = kPointerSize + 8;
+constexpr qreal kPointerGap = 3;
 
 bool Shows(const QQuickItem& item, const QVariant& thing) {
     if (thing.typeId() == QMetaType::QString) return item.objectName() == thing.toString();
@@ -38,6 +41,18 @@ qreal Covered(const QRectF& card, const QList<QRectF>& rects) {
     qreal area = 0;
     for (const QRectF& rect : rects) area += (card & rect).width() * (card & rect).height();
     return area;
+}
+
+/// Where the pointer hops when it comes from above the target, or from the side that `angle` turns that to.
+QRectF PointerRoom(const QRectF& target, int angle) {
+    const qreal across = target.center().x() - kPointerSize / 2;
+    const qreal down = target.center().y() - kPointerSize / 2;
+    switch (angle) {
+        case 90: return {target.right() + kPointerGap, down, kPointerReach, kPointerSize};
+        case -90: return {target.left() - kPointerGap - kPointerReach, down, kPointerReach, kPointerSize};
+        case 180: return {across, target.bottom() + kPointerGap, kPointerSize, kPointerReach};
+        default: return {across, target.top() - kPointerGap - kPointerReach, kPointerSize, kPointerReach};
+    }
 }
 
 }  // namespace
@@ -87,20 +102,47 @@ void Spotlight::updatePolish() {
 
     markFrames_ = marks;
     targetFrames_ = targets;
+    PlacePointer();
     // The card stays where it is while a tile bobs beside it.
-    if (std::exchange(reaimed_, false) || Covered({cardPosition_, cardSize_}, marks + targets) > 0) PlaceCard();
+    const QList<QRectF> shown = marks + targets + QList{pointerFrame_};
+    if (std::exchange(reaimed_, false) || Covered({cardPosition_, cardSize_}, shown) > 0) PlaceCard();
     update();
     Q_EMIT placed();
 }
 
+QList<QRectF> Spotlight::Frames(const QStringList& names) const {
+    QList<QRectF> frames;
+    for (const QString& name : names) frames << Frame({name}, Depth::Outermost);
+    frames.removeIf([](const QRectF& frame) { return frame.isEmpty(); });
+    return frames;
+}
+
+// From above, unless that covers what the lesson is about or leaves the screen; else from the left, the right or below.
+void Spotlight::PlacePointer() {
+    pointerFrame_ = {};
+    pointerAngle_ = 0;
+    if (targetFrames_.isEmpty()) return;
+    QList<QRectF> kept = markFrames_ + targetFrames_ + Frames(kept_);
+    kept.removeIf([](const QRectF& frame) { return frame.isEmpty(); });
+    const QList<QRectF> spared = Frames(spared_);
+    qreal best = std::numeric_limits<qreal>::infinity();
+    for (const int angle : {0, -90, 90, 180}) {
+        const QRectF place = PointerRoom(targetFrames_[0], angle);
+        const qreal outside = place.width() * place.height() - Covered(place, {boundingRect()});
+        const qreal cost = 1000 * (outside + Covered(place, kept)) + Covered(place, spared);
+        if (cost >= best) continue;
+        best = cost;
+        pointerFrame_ = place;
+        pointerAngle_ = angle;
+    }
+}
+
 // Of all places, the one that covers no frame, then the least of what is spared, then lies nearest to the first frame.
 void Spotlight::PlaceCard() {
-    QList<QRectF> frames;
-    for (const QRectF& frame : targetFrames_) frames << frame.adjusted(0, -kPointerRoom, 0, 0);
-    frames << markFrames_;
+    QList<QRectF> frames = targetFrames_;
+    frames << pointerFrame_ << markFrames_;
     frames.removeIf([](const QRectF& frame) { return frame.isEmpty(); });
-    QList<QRectF> spared;
-    for (const QString& name : spared_) spared << Frame({name}, Depth::Outermost);
+    const QList<QRectF> spared = Frames(spared_);
 
     const QRectF room = Grown(boundingRect(), -kEdge);
     const qreal focus = frames.value(0, room).center().y();

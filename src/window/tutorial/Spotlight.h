@@ -16,8 +16,10 @@ class Spotlight : public QQuickPaintedItem {
     /// As shell/tutorial/TutorialMarks.h gives them.
     Q_PROPERTY(QVariantList marks MEMBER marks_ NOTIFY aimed)
     Q_PROPERTY(QVariantList targets MEMBER targets_ NOTIFY aimed)
-    /// The names of items that the card covers only if it must.
+    /// The names of items that the card and the pointer cover only if they must.
     Q_PROPERTY(QStringList spared MEMBER spared_ NOTIFY aimed)
+    /// The names of items that tell what a lesson is about, which the pointer covers only if it cannot help it.
+    Q_PROPERTY(QStringList kept MEMBER kept_ NOTIFY aimed)
     Q_PROPERTY(QSizeF cardSize MEMBER cardSize_ NOTIFY aimed)
     Q_PROPERTY(QColor shade MEMBER shade_ NOTIFY aimed)
     Q_PROPERTY(QColor frameColor MEMBER frameColor_ NOTIFY aimed)
@@ -25,12 +27,18 @@ class Spotlight : public QQuickPaintedItem {
     Q_PROPERTY(QPointF cardPosition READ CardPosition NOTIFY placed)
     /// The first target; empty when there is none.
     Q_PROPERTY(QRectF targetFrame READ TargetFrame NOTIFY placed)
+    /// The room of the pointer at the first target, hop included, and the turn of its arrow: 0 from above, 90 from the
+    /// right, -90 from the left, 180 from below.
+    Q_PROPERTY(QRectF pointerFrame READ PointerFrame NOTIFY placed)
+    Q_PROPERTY(int pointerAngle READ PointerAngle NOTIFY placed)
 
 public:
     Spotlight();
 
     QPointF CardPosition() const { return cardPosition_; }
     QRectF TargetFrame() const { return targetFrames_.value(0); }
+    QRectF PointerFrame() const { return pointerFrame_; }
+    int PointerAngle() const { return pointerAngle_; }
     /// One for each mark, empty where nothing of it is in sight; and one for each target in sight.
     const QList<QRectF>& MarkFrames() const { return markFrames_; }
     const QList<QRectF>& TargetFrames() const { return targetFrames_; }
@@ -50,6 +58,8 @@ private:
     enum class Depth { Outermost, Innermost };
 
     QRectF Frame(const QVariantList& things, Depth depth) const;
+    QList<QRectF> Frames(const QStringList& names) const;
+    void PlacePointer();
     void PlaceCard();
 
     QQuickItem* stage_ = nullptr;
@@ -57,12 +67,15 @@ private:
     QVariantList marks_;
     QVariantList targets_;
     QStringList spared_;
+    QStringList kept_;
     QSizeF cardSize_;
     QColor shade_;
     QColor frameColor_;
 
     QList<QRectF> markFrames_;
     QList<QRectF> targetFrames_;
+    QRectF pointerFrame_;
+    int pointerAngle_ = 0;
     QPointF cardPosition_;
     bool reaimed_ = true;
 };
