@@ -236,9 +236,12 @@ TEST_F(TableDialogsTest, TheStandingsGrantTheirRewardsOnceHoweverOftenTheyOpen) 
     EXPECT_THAT(rewards.ranks, ElementsAre(1));
 
     QStringList rows;
-    for (const auto* row : flow->seisanDialog->nodes->All())
-        rows << row->seisanPoint->Text() + " " + row->point->Text();
-    EXPECT_THAT(rows, ElementsAre("+73 83000", "-1 29000", "-26 4000", "-46 -16000"));
+    for (const auto* row : flow->seisanDialog->nodes->All()) {
+        rows << row->seisanPoint->Text() + " " + row->point->Text() + " " +
+                    (row->uma->IsActive() ? row->uma->Text() : "");
+    }
+    EXPECT_THAT(rows, ElementsAre("+73 83000 ウマ+10000込み", "-1 29000 ウマ+5000込み", "-26 4000 ウマ-5000込み",
+                                  "-46 -16000 ウマ-10000込み"));
     EXPECT_TRUE(flow->seisanDialog->retryButtonRoot->IsLive());
     EXPECT_FALSE(flow->nextButton->IsActive());
 }

@@ -111,9 +111,19 @@ DialogCard {
                             bold: true
                             fit: true
                         }
-                        BodyText {
-                            text: row.item.point.text + "点"
-                            size: Theme.fontLarge
+                        // The final points hold the uma, which is said under them.
+                        Column {
+                            BodyText {
+                                anchors.right: parent.right
+                                text: row.item.point.text + "点"
+                                size: Theme.fontLarge
+                            }
+                            BodyText {
+                                anchors.right: parent.right
+                                model: row.item.uma
+                                size: Theme.fontSmall
+                                quiet: true
+                            }
                         }
                         BodyText {
                             Layout.preferredWidth: 72

@@ -19,6 +19,8 @@ void SeisanPlayerNode::SetUp(const game::PlayerBase& seat, int place, int umaPoi
     seisanPoint->SetText(online::SignedText(seat.seisanPoint));
     seisanPoint->SetColor(rankColor[place - 1]);
     point->SetText(QString::number(seat.Point() + umaPoint));
+    uma->SetText(QString("ウマ%1込み").arg(online::SignedText(umaPoint)));
+    uma->SetActive(umaPoint != 0);
 }
 
 SeisanDialog::SeisanDialog(game::MahjongManager& table) {

@@ -15,6 +15,8 @@ class SeisanPlayerNode : public scene::Object {
     /// In thousands, and the final points with the uma.
     SCENE_CHILD(scene::Label, seisanPoint)
     SCENE_CHILD(scene::Label, point)
+    /// Says how much uma the points hold; off in a game without uma.
+    SCENE_HIDDEN(scene::Label, uma)
 
 public:
     void SetUp(const game::PlayerBase& seat, int place, int umaPoint);
