@@ -6,6 +6,11 @@
 #include <QSaveFile>
 
 namespace platform {
+namespace {
+
+constexpr char kSetAside[] = ".unreadable";
+
+}  // namespace
 
 std::optional<QByteArray> ReadFile(const QString& path) {
     QFile file(path);
@@ -28,6 +33,21 @@ FileError AppendToFile(const QString& path, const QByteArray& contents) {
         return file.errorString();
     }
     return std::nullopt;
+}
+
+std::optional<QString> SetAside(const QString& path) {
+    QString aside = path + kSetAside;
+    for (int number = 2; QFileInfo::exists(aside); ++number) aside = path + kSetAside + QString::number(number);
+    if (!QFile::rename(path, aside)) return std::nullopt;
+    return aside;
+}
+
+bool RemoveSetAside(const QString& folder) {
+    bool removed = true;
+    for (const QString& name : QDir(folder).entryList({QString("*") + kSetAside + '*'}, QDir::Files | QDir::Hidden)) {
+        removed &= QFile::remove(folder + '/' + name);
+    }
+    return removed;
 }
 
 }  // namespace platform

@@ -16,4 +16,10 @@ std::optional<QByteArray> ReadFile(const QString& path);
 /// Appends to a file, which is made when missing; its folder is not.
 [[nodiscard]] FileError AppendToFile(const QString& path, const QByteArray& contents);
 
+/// Moves a file that can't be read out of the way, to `path.unreadable`, or `path.unreadable2` and on: it is never
+/// written over, nor deleted, except by `RemoveSetAside`. Answers the new name; nothing when the file stays.
+std::optional<QString> SetAside(const QString& path);
+/// Deletes all that `SetAside` has kept in a folder. False when some of it stays.
+[[nodiscard]] bool RemoveSetAside(const QString& folder);
+
 }  // namespace platform

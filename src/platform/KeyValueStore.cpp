@@ -27,13 +27,10 @@ KeyValueStore::KeyValueStore(QString path) : path_(std::move(path)) {
 }
 
 void KeyValueStore::SetAside(const QString& reason) {
-    QString aside = path_ + ".unreadable";
-    for (int number = 2; QFile::exists(aside); ++number) aside = path_ + ".unreadable" + QString::number(number);
-
-    const bool moved = QFile::rename(path_, aside);
+    const std::optional<QString> aside = platform::SetAside(path_);
     LogError(QString("The saved values in %1 can't be read (%2); starting with defaults. %3")
-                 .arg(path_, reason, moved ? "The file is kept as " + aside : "Nothing will be saved in this run."));
-    if (!moved) path_.clear();
+                 .arg(path_, reason, aside ? "The file is kept as " + *aside : "Nothing will be saved in this run."));
+    if (!aside) path_.clear();
 }
 
 float KeyValueStore::GetFloat(const QString& key, float fallback) const {

@@ -13,13 +13,14 @@ namespace server {
 class LocalServer {
 public:
     /// Null when a server URL is configured, or when it can't start, which is logged: the app is then simply offline.
+    /// A database that can't be used is set aside for a fresh one.
     static std::unique_ptr<LocalServer> StartIfNeeded();
     ~LocalServer();
 
     Database& Db() { return api_.Db(); }
 
 private:
-    LocalServer();
+    explicit LocalServer(const QString& databasePath);
     bool Listen();
 
     Api api_;

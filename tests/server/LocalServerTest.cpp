@@ -1,5 +1,7 @@
 #include "server/LocalServer.h"
 
+#include <QSqlQuery>
+
 #include "client/remote/GeneralController.h"
 #include "client/request/Url.h"
 #include "client/user/User.h"
@@ -15,6 +17,7 @@ protected:
     Local() {
         User::Register();
         Step(2);
+        id = User::GenerateId();
     }
 
     /// The error line of the log, or an empty text after a success.
@@ -30,6 +33,8 @@ protected:
     }
 
     std::unique_ptr<LocalServer> local = LocalServer::StartIfNeeded();
+    QString id;
+    const QString path = device.device->dataPath + "/server.sqlite";
 };
 
 TEST_F(Local, StartsOnLoopbackUnlessAUrlIsConfigured) {
@@ -39,18 +44,74 @@ TEST_F(Local, StartsOnLoopbackUnlessAUrlIsConfigured) {
     EXPECT_FALSE(LocalServer::StartIfNeeded());
 }
 
-TEST_F(Local, ADamagedDatabaseLeavesTheAppOfflineAndTheFileAlone) {
+TEST_F(Local, SetsAsideADatabaseThatItCantUseAndStartsAfresh) {
+    for (int feedback = 0; feedback < 200; ++feedback) ASSERT_EQ(SendFeedBack(id, "0", QString(500, 'c')), "");
     local.reset();
-    const QString path = device.device->dataPath + "/server.sqlite";
-    ASSERT_FALSE(platform::ReplaceFile(path, QByteArray(4096, 'x')));
-    EXPECT_FALSE(LocalServer::StartIfNeeded());
-    EXPECT_EQ(device.errors.size(), 1);
-    EXPECT_EQ(platform::ReadFile(path), QByteArray(4096, 'x'));
+    const QByteArray full = *platform::ReadFile(path);
+    const QByteArray foreign = [this] {
+        {
+            auto other = QSqlDatabase::addDatabase("QSQLITE", "other");
+            other.setDatabaseName(path + ".other");
+            EXPECT_TRUE(other.open() && QSqlQuery(other).exec("CREATE TABLE places (url TEXT)"));
+        }
+        QSqlDatabase::removeDatabase("other");
+        return *platform::ReadFile(path + ".other");
+    }();
+    const struct {
+        const char* name;
+        QByteArray contents;
+    } damages[] = {
+        {"random bytes", QByteArray::fromHex(QByteArray("5d41402abc4b2a76b9719d911017c592").repeated(256))},
+        {"truncated", full.left(full.size() / 2)},
+        {"another program's", foreign},
+    };
+    for (int number = 0; const auto& [name, contents] : damages) {
+        SCOPED_TRACE(name);
+        ASSERT_FALSE(platform::ReplaceFile(path, contents));
+        device.errors.clear();
+        local = LocalServer::StartIfNeeded();
+        ASSERT_TRUE(local);
+        EXPECT_EQ(device.errors.size(), 1);
+        const QString aside = path + ".unreadable" + (number++ ? QString::number(number) : "");
+        EXPECT_EQ(platform::ReadFile(aside), contents);
+        EXPECT_TRUE(device.errors.value(0).contains(aside));
+        EXPECT_EQ(SendFeedBack(id, "0", ""), "") << "the id was taken back";
+        local.reset();
+    }
+
+    device.errors.clear();
+    local = LocalServer::StartIfNeeded();
+    local->Db().Execute("PRAGMA application_id = 0");
+    local.reset();
+    local = LocalServer::StartIfNeeded();
+    EXPECT_EQ(local->Db().Query("SELECT * FROM feedback").size(), 1) << "a file from before it was marked is kept";
+    EXPECT_THAT(device.errors, testing::IsEmpty());
+    EXPECT_FALSE(QFile::exists(path + ".unreadable4"));
+}
+
+TEST_F(Local, TakesBackAnIdThatItIssuedAndHasLost) {
+    ASSERT_EQ(Post(Url::TVGetsureiKai("UpdateUserName"), {{"generateId", id}, {"name", "みる"}, {"ver", "1"}}), "");
+    local.reset();
+    for (const char* suffix : {"", "-wal", "-shm"}) QFile::remove(path + suffix);
+    local = LocalServer::StartIfNeeded();
+
+    EXPECT_EQ(Post(Url::User("Login"), {{"generateId", id}, {"appVer", "2"}, {"model", "m"}}), "");
+    EXPECT_EQ(local->Db().First("SELECT name, app_version FROM users")->Text(1), "2");
+    EXPECT_EQ(local->Db().First("SELECT name FROM users")->Text(0), "") << "the name was lost with the file";
+    EXPECT_EQ(Post(Url::TVGetsureiKai("UpdateUserName"), {{"generateId", id}, {"name", "みる"}, {"ver", "1"}}), "");
+    EXPECT_EQ(local->Db().Query("SELECT id FROM users").size(), 1);
+
+    local.reset();
+    for (const char* suffix : {"", "-wal", "-shm"}) QFile::remove(path + suffix);
+    local = LocalServer::StartIfNeeded();
+    EXPECT_EQ(Post(Url::User("AccountDeletion"), {{"generateId", id}}), "");
+    EXPECT_TRUE(local->Db().Query("SELECT id FROM users").empty());
 }
 
 TEST_F(Local, RefusesStrangersAndMalformedForms) {
-    EXPECT_EQ(SendFeedBack("' OR 1=1 --", "0", ""), "The user is unknown.");
-    EXPECT_EQ(SendFeedBack("", "0", ""), "The user is unknown.");
+    const QString strangers[] = {"' OR 1=1 --", "", id.toUpper(), id.left(31), id + "0", id + "\n", id.left(31) + "g"};
+    for (const QString& stranger : strangers) EXPECT_EQ(SendFeedBack(stranger, "0", ""), "The user is unknown.");
+    EXPECT_EQ(local->Db().Query("SELECT id FROM users").size(), 1);
     EXPECT_EQ(SendFeedBack(User::GenerateId(), "zero", ""), "The field type is malformed.");
     EXPECT_EQ(Post(Url::User("UpdateTutorialProgress"), {{"generateId", User::GenerateId()}}),
               "The field progress is missing.");
@@ -98,19 +159,18 @@ TEST_F(Local, RefusesWhatTheGameNeverSendsBeforeStoringAnything) {
 }
 
 TEST_F(Local, KeepsATextAsItCameUntilTheAccountIsDeleted) {
-    const QString id = User::GenerateId();
     const QString comment = "1+1=2 & 東'); DROP TABLE users; --";
     EXPECT_EQ(SendFeedBack(id, "0", comment), "");
     EXPECT_EQ(local->Db().First("SELECT comment FROM feedback")->Text(0), comment);
 
     EXPECT_EQ(Post(Url::User("AccountDeletion"), {{"generateId", id}}), "");
-    EXPECT_EQ(SendFeedBack(id, "0", ""), "The user is unknown.");
+    EXPECT_TRUE(local->Db().Query("SELECT * FROM users").empty());
+    EXPECT_TRUE(local->Db().Query("SELECT * FROM feedback").empty());
     local.reset();
     EXPECT_FALSE(platform::ReadFile(device.device->dataPath + "/server.sqlite")->contains("DROP TABLE"));
 }
 
 TEST_F(Local, AcceptsEveryReport) {
-    const QString id = User::GenerateId();
     const std::pair<QString, Form> reports[] = {
         {Url::User("UpdateTutorialProgress"), {{"generateId", id}, {"progress", 7}}},
         {Url::InstallReferrer("Register"), {{"generate_id", id}, {"referrer", ""}, {"click", 1LL << 40}, {"begin", 2}}},

@@ -75,8 +75,11 @@ client::MessagePackObjectBase SetDailyRank(Request& request) {
 }
 
 client::UserDailyJson GetUserDaily(Request& request) {
-    const int eventId = CurrentEvent(request, kDaily).id;
+    const Event event = CurrentEvent(request, kDaily);
+    const int eventId = event.id;
     const int user = ProfiledUser(request);
+    // Of the day on which the server took a player back, only the device knows every game, so it keeps its count.
+    if (request.db.First("SELECT 1 FROM returned_users WHERE user = ? AND day = ?", {user, event.first})) return {};
     auto record = Totals<client::TblUserDailyDto>(request.db, kDaily, user, eventId);
     record.user_id = user;
     record.update_datetime = platform::FormatDate(request.now);

@@ -7,12 +7,24 @@
 #include <QUuid>
 
 namespace server {
+namespace {
+
+/// Marks the file as this server's: "Mrt1".
+constexpr int kApplicationId = 0x4d727431;
+
+DatabaseError Failure(const QSqlError& error, const std::string& what) {
+    const int code = error.nativeErrorCode().toInt() & 0xff;  // extended codes keep the primary one in the low byte
+    return DatabaseError(what, code == 5 || code == 6);       // SQLITE_BUSY, SQLITE_LOCKED
+}
+
+}  // namespace
 
 Database::Database(const QString& path)
     : connection_(QSqlDatabase::addDatabase("QSQLITE", QUuid::createUuid().toString())) {
     try {
         connection_.setDatabaseName(path);
-        if (!connection_.open()) throw DatabaseError(connection_.lastError().text().toStdString());
+        if (!connection_.open()) throw Failure(connection_.lastError(), connection_.lastError().text().toStdString());
+        Check();  // before anything is written to a file that may not be this server's
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         Execute("PRAGMA foreign_keys = ON");
         Execute("PRAGMA secure_delete = ON");
@@ -23,6 +35,16 @@ Database::Database(const QString& path)
         Close();
         throw;
     }
+}
+
+/// A file of this server's is marked, or else holds its `users` from before it was marked, or nothing at all.
+void Database::Check() {
+    const int owner = First("PRAGMA application_id")->Int(0);
+    if (owner == kApplicationId) return;
+    const bool empty = !First("SELECT 1 FROM sqlite_master");
+    const bool ours = First("SELECT 1 FROM pragma_table_info('users') WHERE name = 'fingerprint'").has_value();
+    if (owner != 0 || !(empty || ours)) throw DatabaseError("it belongs to another program");
+    Execute(("PRAGMA application_id = " + QByteArray::number(kApplicationId)).constData());
 }
 
 Database::~Database() {
@@ -41,7 +63,7 @@ QSqlQuery Database::Run(const char* statement, const QVariantList& values) {
         for (const QVariant& value : values) query.addBindValue(value);
         if (query.exec()) return query;
     }
-    throw DatabaseError(query.lastError().text().toStdString() + " in: " + statement);
+    throw Failure(query.lastError(), query.lastError().text().toStdString() + " in: " + statement);
 }
 
 int Database::Execute(const char* statement, const QVariantList& values) {

@@ -9,7 +9,10 @@
 namespace server {
 
 struct DatabaseError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit DatabaseError(const std::string& what, bool busy = false) : std::runtime_error(what), busy(busy) {}
+
+    /// Another connection holds the file, which is in use rather than unreadable.
+    bool busy;
 };
 
 /// One row of a result, by column number.
@@ -30,6 +33,7 @@ private:
 /// Everything here throws DatabaseError.
 class Database {
 public:
+    /// Makes the file when there is none. Also throws when the file is damaged or another program's.
     explicit Database(const QString& path);
     Database(const Database&) = delete;
     ~Database();
@@ -41,6 +45,7 @@ public:
 
 private:
     QSqlQuery Run(const char* statement, const QVariantList& values);
+    void Check();
     void Close();
 
     QSqlDatabase connection_;

@@ -44,14 +44,24 @@ double Request::Real(const QString& name) const {
 }
 
 int Request::User(const QString& name) const {
-    const auto user = db.First("SELECT id FROM users WHERE fingerprint = ?", {Fingerprint(Text(name))});
-    if (!user) throw Refusal{"The user is unknown."};
-    return user->Int(0);
+    const QString id = Text(name);
+    const QByteArray fingerprint = Fingerprint(id);
+    if (const auto user = db.First("SELECT id FROM users WHERE fingerprint = ?", {fingerprint})) return user->Int(0);
+    // An id of this server's that it doesn't hold was issued before its file was lost: the player has come back.
+    if (!IsGenerateId(id)) throw Refusal{"The user is unknown."};
+    const int user = db.Execute("INSERT INTO users (fingerprint) VALUES (?)", {fingerprint});
+    db.Execute("INSERT INTO returned_users VALUES (?, ?)", {user, now.date()});
+    return user;
 }
 
 std::optional<int> Request::UserIfAny(const QString& name) const {
     if (!Has(name) || Text(name).isEmpty()) return std::nullopt;
     return User(name);
+}
+
+bool IsGenerateId(const QString& text) {
+    return text.size() == kGenerateIdLength &&
+           std::ranges::all_of(text, [](QChar c) { return ('0' <= c && c <= '9') || ('a' <= c && c <= 'f'); });
 }
 
 QByteArray Fingerprint(const QString& generateId) {

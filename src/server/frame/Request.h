@@ -25,7 +25,9 @@ public:
     qint64 Long(const QString& name) const;
     double Real(const QString& name) const;
 
-    /// The sender's `users.id`. An unknown user id is refused.
+    /// The sender's `users.id`. An id in the form that this server issues is taken back as the player's when the
+    /// server has lost it, with nothing but the defaults and the day in `returned_users`; any other id that it doesn't
+    /// know is refused.
     int User(const QString& name = "generateId") const;
     /// The same, but nothing for an empty user id: at the first launch the title asks before registration has ended.
     std::optional<int> UserIfAny(const QString& name = "generateId") const;
@@ -36,6 +38,10 @@ public:
 private:
     client::Form form_;
 };
+
+/// The ids that `/User/Register` issues are this many lowercase hexadecimal digits.
+inline constexpr int kGenerateIdLength = 32;
+bool IsGenerateId(const QString& text);
 
 /// A user id is a credential, so the database holds only this of it.
 QByteArray Fingerprint(const QString& generateId);

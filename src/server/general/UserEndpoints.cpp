@@ -13,7 +13,7 @@ using client::UserJson;
 
 /// From the system's source, never from the game's seeded one.
 QString NewGenerateId() {
-    std::array<quint32, 4> words{};
+    std::array<quint32, kGenerateIdLength / 8> words{};
     QRandomGenerator::system()->fillRange(words.data(), words.size());
     return QByteArray(reinterpret_cast<const char*>(words.data()), sizeof words).toHex();
 }
@@ -51,6 +51,8 @@ void AddUserEndpoints(Api& api) {
         name TEXT NOT NULL DEFAULT '',
         language TEXT, app_version TEXT, model TEXT,
         tutorial_progress INTEGER NOT NULL DEFAULT 0))");
+    api.AddTable(R"(CREATE TABLE IF NOT EXISTS returned_users (
+        user INTEGER PRIMARY KEY REFERENCES users ON DELETE CASCADE, day TEXT NOT NULL))");
 
     api.Add("/User/Register", Register);
     api.Add("/User/Login", Login);

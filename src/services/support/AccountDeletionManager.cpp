@@ -2,6 +2,7 @@
 
 #include "client/request/Url.h"
 #include "client/user/User.h"
+#include "platform/Files.h"
 #include "platform/Platform.h"
 
 namespace services {
@@ -14,7 +15,11 @@ void AccountDeletionManagerBase::WipeIfRequested() {
 
 bool AccountDeletionManagerBase::Wipe() {
     auto& prefs = platform::Prefs();
-    const bool emptied = User::Reset();
+    const bool reset = User::Reset();
+    // Files that couldn't be read, kept in case they can be mended, may still hold the id and the statistics.
+    const bool removed = platform::RemoveSetAside(platform::ThisDevice().dataPath);
+    if (!removed) platform::LogError("A file that was set aside can't be deleted.");
+    const bool emptied = reset && removed;
     emptied ? prefs.DeleteAll() : prefs.DeleteKey(User::GenerateIdKey);
     return prefs.Save() && emptied;
 }

@@ -18,7 +18,8 @@ public:
 
 protected:
     virtual void RequestAccountDeletion() = 0;
-    /// Forgets the user id and every saved value. While the id file can't be emptied, the mark stays and this fails.
+    /// Forgets the user id, every saved value and the files set aside beside them. While the id file can't be emptied
+    /// or a file set aside can't be deleted, the mark stays and this fails.
     static bool Wipe();
 };
 
