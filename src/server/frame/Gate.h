@@ -7,8 +7,9 @@
 namespace server {
 
 /// What the local server takes, well above what the game sends. Its largest request is a defect report: a hand record
-/// (under 2,000 characters in thousands of hands), the hand's turn log and up to 1,000 typed characters, some 15 KB as
-/// sent. No field of the game's holds 4,000 characters, and a won hand's upload, the longest form, has ten fields.
+/// (under 2,000 characters in thousands of hands), the hand's turn log (a line for each offer and pass) and up to 1,000
+/// typed characters, under 20 KB as sent, in which no field reaches 5,000 characters. A won hand's upload, the longest
+/// form, has ten fields.
 struct Limits {
     static constexpr qsizetype kLongestHead = 8 * 1024;
     static constexpr qsizetype kLongestBody = 256 * 1024;
