@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/screens/Compose.h"
+#include "client/request/Url.h"
 #include "online/tournament/GetsureiKaiManager.h"
 #include "platform/Platform.h"
 #include "scene/change/SceneChange.h"
@@ -21,6 +22,7 @@ Application* current = nullptr;
 Application::Application(scene::SceneName firstScene)
     : localServer_(server::LocalServer::StartIfNeeded()), runtime_(Compose) {
     current = this;
+    for (const QString& refusal : client::Url::Refusals()) platform::LogError(refusal);
     services::AccountDeletionManager::WipeIfRequested();
     scene::DeviceorientationFixer::ReadSettingFrom(
         [] { return static_cast<int>(store::SettingManager::GetOrientation()); });

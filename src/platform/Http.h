@@ -25,6 +25,9 @@ struct HttpResponse {
     QByteArray body;
 };
 
+/// localhost, or an address of the loopback interface.
+bool IsLoopback(const QUrl& url);
+
 class Http {
 public:
     virtual ~Http() = default;

@@ -47,6 +47,20 @@ TEST_F(Boot, EachLaunchTriesToRegisterUntilOneSucceedsAndThenLogsIn) {
     EXPECT_EQ(Posts("User/Login"), 1);
 }
 
+TEST_F(Boot, AServerOutsideThisMachineIsReachedOnlyOverTls) {
+    device.configuration.Set("Url/general", "http://general.example");
+    device.configuration.Set("Url/generalTesting", "http://127.0.0.1:8080");
+    device.configuration.Set("Url/event", "https://event.example");
+    device.configuration.Set("Url/advert", "advert.example");
+    Launch();
+    EXPECT_EQ(Posts("User/Register"), 0);
+    EXPECT_EQ(Posts("GetsureiKai/GetGetsureiKai"), 1);
+    const QStringList refusals = device.errors.filter("is refused");
+    ASSERT_EQ(refusals.size(), 2) << refusals.join('\n').toStdString();
+    EXPECT_TRUE(refusals[0].startsWith("The server address Url/general=http://general.example is refused. Only https"));
+    EXPECT_TRUE(refusals[1].startsWith("The server address Url/advert=advert.example is refused. It is no URL"));
+}
+
 TEST_F(Boot, ALaunchOnAnotherScreenBootsAndReturnsThere) {
     app.emplace(scene::SceneName::Setting);
     FinishSceneChange();

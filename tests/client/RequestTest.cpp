@@ -68,6 +68,29 @@ TEST_F(Request, EveryFailureGivesOneEntryAndOneEmptyCallback) {
     }
 }
 
+TEST_F(Request, GoesInClearOnlyToThisMachine) {
+    fake.Answer<FeedBackJson>("Ask");
+    for (const char* url : {"https://general.example/Group/Ask", "http://127.0.0.1:8080/Group/Ask",
+                            "http://[::1]:8080/Group/Ask", "http://localhost/Group/Ask"}) {
+        answers.clear();
+        Post(url);
+        Step(2);
+        EXPECT_THAT(answers, ElementsAre(true)) << url;
+    }
+    for (const char* url :
+         {"http://general.example/Group/Ask", "HTTP://192.0.2.2/Group/Ask", "http://127.0.0.1.example/Group/Ask",
+          "http://127.0.0.1@general.example/Group/Ask", "ftp://general.example/Group/Ask", "file:///tmp/Group/Ask"}) {
+        answers.clear();
+        device.errors.clear();
+        const auto sent = device.virtualHttp->sent.size();
+        Post(url);
+        Step(2);
+        EXPECT_THAT(answers, ElementsAre(false)) << url;
+        EXPECT_EQ(device.virtualHttp->sent.size(), sent) << url;
+        EXPECT_THAT(device.errors.join('\n').toStdString(), testing::HasSubstr("Only https:// is accepted")) << url;
+    }
+}
+
 TEST_F(Request, RefusesAnUntrustedCertificate) {
     const QString key = device.device->dataPath + "/key.pem", certificate = device.device->dataPath + "/cert.pem";
     QProcess openssl;

@@ -1,9 +1,13 @@
 #include "client/request/Url.h"
 
+#include <QUrl>
+
 #include "platform/Platform.h"
 
 namespace client {
 namespace {
+
+constexpr const char* kBaseKeys[] = {"general", "generalTesting", "event", "eventTesting", "advert"};
 
 Url::Environment Configured(const QString& server) {
     const auto& config = platform::Config();
@@ -19,6 +23,29 @@ Url Url::Instance() {
 
 bool Url::IsConfigured() const {
     return !(general.Base() + event.Base() + advert.Base()).isEmpty();
+}
+
+QString Url::Refusal(const QString& url) {
+    const QUrl address(url);
+    const QString scheme = address.scheme().toLower();
+    // No transport sends a URL without a scheme; it fails as a transfer.
+    if (scheme.isEmpty() || scheme == "https" || (scheme == "http" && platform::IsLoopback(address))) return {};
+    return "Only https:// is accepted, and http:// only to the loopback interface.";
+}
+
+QStringList Url::Refusals() {
+    QStringList refusals;
+    for (const char* key : kBaseKeys) {
+        const QString base = platform::Config().Text(QString("Url/") + key);
+        if (base.isEmpty()) continue;
+        const QUrl address(base, QUrl::StrictMode);
+        const QString refusal =
+            address.isValid() && !address.host().isEmpty() ? Refusal(base) : "It is no URL with a host.";
+        if (!refusal.isEmpty()) {
+            refusals << QString("The server address Url/%1=%2 is refused. %3").arg(key, base, refusal);
+        }
+    }
+    return refusals;
 }
 
 QString Url::At(Environment Url::*server, const char* group, const QString& function) {

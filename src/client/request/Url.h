@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 namespace client {
 
@@ -21,6 +21,12 @@ public:
 
     static Url Instance();
     bool IsConfigured() const;
+
+    /// Why a request may not go to this address, or an empty text. The user id travels in most forms, so a request goes
+    /// over TLS, or in clear only to this machine.
+    static QString Refusal(const QString& url);
+    /// One line for each configured base that is refused, naming its entry. Requests to it are refused one by one.
+    static QStringList Refusals();
 
     // clang-format off
     static QString User(const QString& function) { return At(&Url::general, "/User/", function); }

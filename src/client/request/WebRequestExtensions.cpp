@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "client/request/Url.h"
 #include "client/user/User.h"
 #include "platform/Platform.h"
 #include "scene/Runtime.h"
@@ -16,15 +17,19 @@ scene::Routine PostRoutine(QString url, Form form, BodyReader read, std::functio
     const platform::HttpRequest request{
         .url = url, .contentType = kFormContentType, .body = EncodeForm(form), .timeoutSeconds = std::max(timeout, 0)};
     const QDateTime start = platform::Now();
+    QString refusal = Url::Refusal(url);
+    if (refusal.isEmpty() && !platform::Network().IsReachable(request.url)) {
+        refusal = "インターネットに接続していません";
+    }
 
-    if (platform::Network().IsReachable(request.url)) {
+    if (refusal.isEmpty()) {
         const auto response = platform::Network().Send(request);
         do co_await scene::NextFrame();
         while (!response->done);
         const QString error = response->error.isEmpty() ? read(response->body) : response->error;
         if (!error.isEmpty()) LogWebRequest(url, response->code, start, platform::Now(), error);
     } else {
-        LogWebRequest(url, 0, start, start, "インターネットに接続していません");
+        LogWebRequest(url, 0, start, start, refusal);
         co_await scene::NextFrame();
     }
     finish();

@@ -19,6 +19,4 @@ private:
     std::unique_ptr<QNetworkAccessManager> manager_;
 };
 
-bool IsLoopback(const QUrl& url);
-
 }  // namespace platform
