@@ -18,8 +18,9 @@ constexpr Verb kVerbs[] = {
     {"score", check::Score,
      R"(reads {"hand","melds","win","tsumo","seat","round","dora","ura","flags"} and the optional {"rules","honba","streak"}, and answers {"point","han","fu","yaku"})"},
     {"play", check::Play,
-     R"(--games N --seed S [--random-rules]: four computers play; prints each hand's "record", and its points "before" and "after")"},
-    {"replay", check::Replay, R"(reads {"record"} and answers {"after","depositAfter"} or {"error"})"},
+     R"(--games N --seed S [--random-rules]: four computers play; prints each hand's "record" and "streak", and its points "before" and "after")"},
+    {"replay", check::Replay,
+     R"(reads {"record"} and the optional {"streak"}, and answers {"after","depositAfter"} or {"error"})"},
 };
 
 }  // namespace

@@ -112,6 +112,8 @@ public:
     int GetBestTurn() const;
     /// A snapshot for the rules and the computer player.
     rules::TableView View() const;
+    /// The dealer's wins in a row before this hand.
+    int RenchanAtStart() const { return renchanAtStart_; }
 
     void HeaderToolsUpdate();
     void SetCover(bool shown) { cover->SetActive(shown); }

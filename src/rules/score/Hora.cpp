@@ -13,7 +13,6 @@ namespace {
 
 /// The two-han minimum applies from this many honba on.
 constexpr int kHanShibariHonba = 5;
-constexpr int kWinsBeforeParenchan = 7;
 
 /// Marks the group that a ron completed as open. A triplet stays concealed if the tile can be read as completing
 /// another group.

@@ -14,6 +14,9 @@ inline constexpr std::string_view kFuritenError = "フリテンで和了でき�
 inline constexpr std::string_view kNoYakuError = "役がないと和了できません";
 inline constexpr std::string_view kHanShibariError = "二翻縛りで和了できません";
 
+/// The dealer's wins in a row before the win that is the eighth.
+inline constexpr int kWinsBeforeParenchan = 7;
+
 enum class Furiten { None, OwnDiscard, MissedAfterReach, SameTurn };
 
 namespace MahjongUtil {
