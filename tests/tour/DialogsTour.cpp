@@ -64,6 +64,10 @@ TEST_P(DialogsTour, FromTheOpeningThroughALongWinToTheNextHand) {
     AwaitWord(true);
     Shot("announce-tsumo");
     Finish();
+    // However long the list of yaku, the points have counted up within about a second of the card.
+    Await([&] { return Flow().WinResult() && Flow().WinResult()->IsLive(); });
+    RunFor(1.05);
+    EXPECT_EQ(Item("winPoints").property("text").toString(), "48000点");
     Shot("win-long", kSettled);
     // A blank row parts the sticks from the yaku, also where the rows run in two columns.
     const double yakuStep = CentreOf("ドラ5").y() - CentreOf("平和").y();

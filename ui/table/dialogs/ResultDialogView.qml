@@ -67,7 +67,8 @@ DialogCard {
             Layout.fillHeight: !App.portrait
             Layout.preferredWidth: 264
             dialog: root.dialog
-            delay: 350 + yaku.count * yaku.interval
+            // The points have counted up a second after the card opens, however many yaku it reads out.
+            delay: 1000 - Theme.slow
         }
     }
     RowLayout {

@@ -6,7 +6,7 @@ Panel {
     id: root
 
     required property ResultDialog dialog
-    // Milliseconds to wait for the yaku to be read out.
+    // Milliseconds to wait after the card opens.
     property int delay: 0
     readonly property bool limit: root.dialog.yakumanImage.active
 
@@ -51,6 +51,8 @@ Panel {
         }
         BodyText {
             readonly property string total: root.dialog.winPlayerPointText.text
+
+            objectName: "winPoints"
 
             width: words.width
             height: root.limit ? 50 : 62

@@ -10,7 +10,8 @@ Grid {
     required property real room
     required property real headroom
     readonly property int count: rows.count
-    readonly property int interval: 110
+    // A long list comes in faster, so that its last row is in while the points count up.
+    readonly property int interval: Math.min(110, Math.floor(450 / Math.max(1, rows.count)))
     readonly property real rowHeight: Math.max(28, Math.min(44, Math.floor(root.headroom / Math.ceil(rows.count / root.columns))))
 
     flow: Grid.TopToBottom
