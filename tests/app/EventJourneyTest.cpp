@@ -1,5 +1,6 @@
 #include "online/daily/DailyManager.h"
 #include "online/record/RecordManager.h"
+#include "online/tournament/GetsureiKaiManager.h"
 #include "round/script/HandScript.h"
 #include "store/records/RecordData.h"
 #include "support/app/AppTest.h"
@@ -7,8 +8,10 @@
 
 namespace {
 
+using online::RankingManager;
 using scene::SceneName;
 using store::EventRecordType;
+using testing::ElementsAre;
 
 /// The events played through their screens against the local server, on a clock that the test sets.
 class EventJourney : public AtTheTable<AppTest> {
@@ -44,10 +47,34 @@ protected:
         RunFor(1);
     }
 
+    /// The tournament's ranking on its screen, at a tab.
+    RankingManager& Ranking(RankingManager::RankingTabType tab) {
+        Visit(SceneName::GetsureiKai);
+        RankingManager& ranking = *Find<online::GetsureiKaiManager>().rankingManager;
+        ranking.Open();
+        ranking.tabs->Choose(static_cast<int>(tab));
+        RunFor(1);
+        return ranking;
+    }
+    QStringList PastTournaments() {
+        QStringList names;
+        const auto& past = *Ranking(RankingManager::RankingTabType::successive).rankingSuccssiveDialog;
+        for (const scene::Button* row : past.nodeList->All()) names << row->Text();
+        return names;
+    }
+
+    const online::RecordPage& RecordPage(int tab, int page) {
+        Visit(SceneName::Record);
+        return *Find<online::RecordManager>().recordScrollManager->At(tab)->content->At(page);
+    }
+    QStringList TournamentRows() {
+        QStringList names;
+        for (const online::GetsureiKaiRecordNode* row : RecordPage(1, 1).events->All()) names << row->mainName->Text();
+        return names;
+    }
     /// A figure of the Record screen's page of the daily hand.
     QString DailyFigure(const QString& name) {
-        Visit(SceneName::Record);
-        const online::RecordPage& page = *Find<online::RecordManager>().recordScrollManager->At(2)->content->At(0);
+        const online::RecordPage& page = RecordPage(2, 0);
         for (const online::RecordSection* section : page.sections->All()) {
             for (const online::RecordNode* row : section->nodes->All()) {
                 if (row->mainName->Text() == name) return row->countName->Text();
@@ -68,6 +95,25 @@ TEST_F(EventJourney, ADailyHandAcrossMidnightCountsOnceForTheDayItWasEnteredOn) 
     EXPECT_EQ(DailyFigure("トップ率"), "100.000%");
     EXPECT_EQ(store::RecordData::GetDailyData(EventRecordType::kyoku, today - 1), 1);
     EXPECT_EQ(store::RecordData::GetDailyData(EventRecordType::kyoku, today), 1);
+}
+
+TEST_F(EventJourney, TheFirstTournamentIsTheFirstAndEachIsNamedByItsMonth) {
+    Visit(SceneName::GetsureiKai);
+    Find<online::GetsureiKaiManager>().playButton->Click();
+    ASSERT_TRUE(RunUntil([&] { return ActiveScene() == SceneName::Game; }));
+    EXPECT_THAT(TournamentRows(), ElementsAre("第1回"));
+    EXPECT_TRUE(Ranking(RankingManager::RankingTabType::lastTime).isNowButtonFilter->IsActive());
+    EXPECT_THAT(PastTournaments(), ElementsAre());
+
+    SetTime({2026, 6, 2}, {12, 0});
+    EXPECT_THAT(PastTournaments(), ElementsAre("第3回 2026年5月", "第2回 2026年4月", "第1回 2026年3月"));
+    RankingManager& ranking = *Find<online::GetsureiKaiManager>().rankingManager;
+    ranking.rankingSuccssiveDialog->nodeList->At(2)->Click();
+    RunFor(1);
+    EXPECT_EQ(ranking.titleText->Text(), "第1回 2026年3月");
+    EXPECT_EQ(ranking.userInfo->kyoku->Text(), "1回") << "the entry that was left";
+    EXPECT_FALSE(Ranking(RankingManager::RankingTabType::lastTime).isNowButtonFilter->IsActive());
+    EXPECT_THAT(TournamentRows(), ElementsAre("第1回"));
 }
 
 }  // namespace

@@ -143,21 +143,46 @@ TEST_F(Rankings, WhatIsMissingShowsAsEmptyAndAFailureSaysSo) {
     EXPECT_FALSE(ranking.loadingObje->IsActive());
 
     ranking.nameChange->nameChengeDialog->closeButton->Click();
-    ranking.TabChenge(Tab::lastTime);
+    ranking.TabChenge(Tab::all);
     Settle();
-    EXPECT_TRUE(ranking.isNowButtonFilter->IsActive()) << "no tournament has finished before event 3";
     EXPECT_FALSE(ranking.nameChange->nameChengeDialog->IsActive()) << "the name is asked for once";
 }
 
-TEST_F(Rankings, PastEventsRunFromThreeToFortyTwo) {
+TEST_F(Rankings, BeforeTheSecondTournamentThePreviousTabSaysThatThereIsNone) {
+    fake.Answer<GetsureiKaiRankingJson>(kGetRanking);
+    for (const int eventId : {2, 3, 4}) {
+        RankingManager& ranking = OpenTournament(eventId);
+        const size_t asked = fake.Sent(kGetRanking).size();
+        ranking.tabs->Choose(static_cast<int>(Tab::lastTime));
+        Settle();
+        EXPECT_EQ(ranking.isNowButtonFilter->IsActive(), eventId < 4) << eventId;
+        EXPECT_EQ(fake.Sent(kGetRanking).size(), asked + (eventId < 4 ? 0 : 1)) << eventId;
+        EXPECT_EQ(ranking.rankingScrollCreated->Count(), eventId < 4 ? 0 : 1) << eventId;
+        if (eventId < 4) {
+            EXPECT_EQ(ranking.isNowButtonFilter->Text(), "今回の月例会の終了まであと00:00:00");
+        }
+    }
+    EXPECT_TRUE(fake.Sent(kGetRanking).back().contains("eventId=3"));
+}
+
+TEST_F(Rankings, PastEventsAreNamedByTheirOwnMonthsFromTheFirst) {
+    const auto event = [](int eventId, const char* start) {
+        return client::GetsureiKaiJson{.eventId = eventId, .startDateTime = start};
+    };
     auto& past = Mount<RankingSuccssiveDialog>();
-    past.NodeCreate(3);
+    past.NodeCreate(event(3, "2026/03/01 0:00"));
     EXPECT_EQ(past.nodeList->Count(), 0);
-    past.NodeCreate(6);
+    past.NodeCreate(event(6, "2026/02/01 0:00"));
     ASSERT_EQ(past.nodeList->Count(), 3);
-    EXPECT_EQ(past.nodeList->At(2)->Text(), "第1回 2017年9月");
-    past.NodeCreate(100);
-    EXPECT_EQ(past.nodeList->At(0)->Text(), "第40回 2020年12月");
+    EXPECT_EQ(past.nodeList->At(0)->Text(), "第3回 2026年1月");
+    EXPECT_EQ(past.nodeList->At(2)->Text(), "第1回 2025年11月");
+    past.NodeCreate(event(100, ""));
+    ASSERT_EQ(past.nodeList->Count(), 97);
+    EXPECT_EQ(past.nodeList->At(0)->Text(), "第97回") << "no month rather than a wrong one";
+    past.NodeCreate(event(INT_MAX, "2026/02/01 0:00"));
+    EXPECT_EQ(past.nodeList->Count(), RankingSuccssiveDialog::kMostListed);
+    past.NodeCreate(event(INT_MIN, "2026/02/01 0:00"));
+    EXPECT_EQ(past.nodeList->Count(), 0);
 }
 
 TEST_F(Rankings, TheDailyRankingLoadsAWeekOnceAndResumesAfterAFailure) {

@@ -122,6 +122,18 @@ TEST_F(BookingTest, TheTournamentHearsTheResultAndPutsItsEntryRight) {
     EXPECT_TRUE(spy.rewards.empty());
 }
 
+TEST_F(BookingTest, TournamentsAddUpPointsFromTheFirstThatIsCountedOnTheDevice) {
+    for (const auto& [eventId, tensu] : {std::pair{2, 0}, {3, 27000}}) {
+        spy.eventId = eventId;
+        spy.eventResults.clear();
+        PlayEvent(&game::GameState::GetsureiKaiMode,
+                  {.hands = {kPinfu}, .moves = "+8m - ron", .userFan = rules::Fan::Nan, .kyoku = 4});
+        ASSERT_EQ(spy.eventResults.size(), 1);
+        EXPECT_EQ(spy.eventResults[0].tensu, tensu) << eventId;
+        EXPECT_EQ(store::RecordData::GetGetsureiKaiData(store::EventRecordType::totalTensu, eventId), tensu) << eventId;
+    }
+}
+
 TEST_F(BookingTest, TheEventsIgnoreTheUsersRules) {
     RandomizeRules();
     const auto rulesText = [] {

@@ -35,7 +35,7 @@ protected:
         return user;
     }
 
-    static Form Game(int rank, int tensu, int eventId = 6, bool useTicket = false) {
+    static Form Game(int rank, int tensu, int eventId = 3, bool useTicket = false) {
         return {{"eventId", eventId},
                 {"startKyoku", rank == 0},
                 {"useTicket", useTicket},
@@ -51,7 +51,7 @@ protected:
         return Ask<OneKyokuRankJson>("/GetsureiKai/SetGetsureiKaiRank", user, game);
     }
     void PlayTournament(const QString& user, int rank, int tensu) {
-        EXPECT_TRUE(Tournament(user, Game(0, 0, 6, true)) && Tournament(user, Game(rank, tensu)));
+        EXPECT_TRUE(Tournament(user, Game(0, 0, 3, true)) && Tournament(user, Game(rank, tensu)));
     }
     void PlayDaily(const QString& user, int tensu) {
         EXPECT_TRUE(Ask("/Daily/SetDailyRank", user, Game(0, 0)) && Ask("/Daily/SetDailyRank", user, Game(1, tensu)));
@@ -62,7 +62,7 @@ protected:
     DailyJson Day(const QString& user) { return Ask<DailyJson>("/Daily/GetDaily", user).value(); }
     GetsureiKaiRankingJson Ranking(const QString& user, bool all, bool byPoints) {
         return Ask<GetsureiKaiRankingJson>("/GetsureiKai/GetGetsureiKaiRankingFromEventId", user,
-                                           {{"eventId", 6}, {"currentAll", all}, {"tensu", byPoints}})
+                                           {{"eventId", 3}, {"currentAll", all}, {"tensu", byPoints}})
             .value();
     }
 
@@ -79,15 +79,31 @@ QStringList Names(const Ranking& ranking) {
 
 TEST_F(EventEndpoints, EventsFollowTheCalendarAndAnswerWithoutAUser) {
     device.virtualClock->SetNow({{2025, 12, 31}, {23, 0}});
-    EXPECT_EQ(Month("").eventId, 6);
+    EXPECT_EQ(Month("").eventId, 3);
     EXPECT_EQ(Month("").restTime, 1h);
     EXPECT_EQ(Month("").startDateTime, "2025/12/01 0:00");
     EXPECT_EQ(Day("").eventId, 1);
     device.virtualClock->Advance(3600);
-    EXPECT_EQ(Month("").eventId, 7);
+    EXPECT_EQ(Month("").eventId, 4);
     EXPECT_EQ(Day("").eventId, 2);
     EXPECT_EQ(Day("").restTime, 24h);
     EXPECT_FALSE(Ask("/Daily/GetDaily", "nobody"));
+}
+
+TEST_F(EventEndpoints, EveryMonthHasItsTournamentAndNoneRanBeforeTheFirst) {
+    const QString user = Register();
+    device.virtualClock->SetNow({{2026, 1, 20}, {12, 0}});
+    EXPECT_EQ(Month(user).eventId, 3);
+    device.virtualClock->SetNow({{2026, 5, 2}, {12, 0}});
+    EXPECT_EQ(Month(user).eventId, 3 + 4) << "February to April had theirs, though nobody played";
+
+    device.virtualClock->SetNow({{2026, 3, 2}, {12, 0}});
+    const GetsureiKaiJson earlier = Month(user);
+    EXPECT_EQ(std::pair(earlier.eventId, earlier.startDateTime), std::pair(0, QString("2026/03/01 0:00")));
+    EXPECT_FALSE(Tournament(user, Game(0, 0, 0)));
+    EXPECT_FALSE(Tournament(user, Game(0, 0, 5)));
+    device.virtualClock->SetNow({{2026, 5, 31}, {12, 0}});
+    EXPECT_TRUE(Tournament(user, Game(0, 0, 7)));
 }
 
 TEST_F(EventEndpoints, ThreeEntriesADayAreFree) {
@@ -97,11 +113,11 @@ TEST_F(EventEndpoints, ThreeEntriesADayAreFree) {
         EXPECT_TRUE(Tournament(user, Game(0, 0)));
     }
     EXPECT_FALSE(Tournament(user, Game(0, 0)));
-    EXPECT_TRUE(Tournament(user, Game(0, 0, 6, true)));
+    EXPECT_TRUE(Tournament(user, Game(0, 0, 3, true)));
     EXPECT_EQ(Month(user).dailyTicket, 0);
     device.virtualClock->Advance(kDay);
     EXPECT_EQ(Month(user).dailyTicket, 3);
-    EXPECT_FALSE(Tournament(user, Game(0, 0, 5))) << "an event that is over";
+    EXPECT_FALSE(Tournament(user, Game(0, 0, 2))) << "an event that never ran";
 }
 
 TEST_F(EventEndpoints, AnEntryIsFourthUntilItsOneResultArrivesEvenAfterARestart) {

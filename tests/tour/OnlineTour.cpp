@@ -131,14 +131,29 @@ TEST_P(OnlineTour, TheTournamentsRankings) {
     EXPECT_TRUE(IsShown("199500点"));
     Shot("profile");
     Ask(ranking.userProfileDialog->closeButton);
+    Ask("前回");
+    EXPECT_TRUE(IsShown("前回の月例会はまだありません"));
+    Shot("previous-none");
     Ask("歴代");
-    Shot("past-events");
-    Ask("第3回 2017年11月");
+    EXPECT_TRUE(IsShown("過去の月例会はまだありません"));
+    PressBack();
+
+    const QDate month = platform::Now().date().addDays(1 - platform::Now().date().day());
+    device.virtualClock->SetNow({month.addMonths(1), {9, 0}});
+    Visit(SceneName::GetsureiKai);
+    RankingManager& next = *Find<GetsureiKaiManager>().rankingManager;
+    Ask(Find<GetsureiKaiManager>().rankingButton);
     EXPECT_TRUE(IsShown("ランキングはまだありません"));
     Shot("ranking-empty");
+    Ask("歴代");
+    Shot("past-events");
+    const QString first = QString("第1回 %1年%2月").arg(month.year()).arg(month.month());
+    Ask(first);
+    EXPECT_TRUE(IsShown("雀のお宿") && IsShown(first));
+    Shot("ranking-past");
 
     PressBack();
-    EXPECT_FALSE(ranking.IsActive());
+    EXPECT_FALSE(next.IsActive());
     PressBack();
     FinishSceneChange();
     EXPECT_EQ(ActiveScene(), SceneName::Title);
@@ -173,6 +188,13 @@ TEST_P(OnlineTour, ATournamentGameAndThenTickets) {
     Ask("チケットで対局");
     EXPECT_EQ(ActiveScene(), SceneName::Game);
     EXPECT_EQ(GetsureiKaiTicket(), 0);
+
+    Visit(SceneName::Record);
+    Tap("月例会");
+    Tap("月例会戦績1");
+    EXPECT_TRUE(IsShown("第1回"));
+    EXPECT_FALSE(IsShown("第2回"));
+    Shot("first-tournament", 1.5);
 
     Visit(SceneName::GetsureiKai);
     Shot("no-ticket");

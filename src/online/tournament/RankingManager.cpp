@@ -18,6 +18,11 @@ client::GetsureiKaiJson CurrentEvent() {
     return GetsureiKaiManager::GetsureiKaiJsonData().value_or(client::GetsureiKaiJson{});
 }
 
+/// The past list begins with the first tournament that the game counts as one of its own.
+bool IsFirstEvent(const client::GetsureiKaiJson& event) {
+    return event.eventId <= store::RecordData::ServerSaveGetsureiKaiEventEventID;
+}
+
 RankingRow::Entry ToEntry(const std::optional<RankingDto>& row, bool byPoints) {
     if (!row) return {};
     RankingRow::Entry entry{PlayerId{row->userId, row->iOS}, row->name, row->rank, "-", row->kyoku};
@@ -53,7 +58,12 @@ void RankingManager::TabChenge(RankingTabType tab) {
     if (tab == successive) {
         RankingScrollDelete();
         isNowButtonFilter->SetActive(false);
-        rankingSuccssiveDialog->NodeCreate(eventId);
+        rankingSuccssiveDialog->NodeCreate(CurrentEvent());
+    } else if (tab == lastTime && IsFirstEvent(CurrentEvent())) {
+        // There is nothing to ask for.
+        RankingScrollDelete();
+        isNowEventLoad_ = false;
+        isNowButtonFilter->SetActive(true);
     } else {
         isNowEventLoad_ = tab != lastTime;
         Load(isNowEventLoad_ ? eventId : std::max(eventId, 0) - 1);
@@ -70,7 +80,7 @@ void RankingManager::MatterChange(RankingMatters matters) {
 }
 
 void RankingManager::OpenRankingFromSuccssive(int eventId) {
-    titleText->SetText(RankingSuccssiveDialog::GetsureiKaiEventName(eventId));
+    titleText->SetText(RankingSuccssiveDialog::GetsureiKaiEventName(eventId, CurrentEvent()));
     isAll_ = false;
     Load(eventId);
 }
@@ -102,7 +112,7 @@ void RankingManager::OpenRanking(const std::optional<client::GetsureiKaiRankingJ
     ShowRanking(std::move(entries), own, platform::Lasting<RankingState>().nameRecommendFlag);
 
     const client::GetsureiKaiJson event = CurrentEvent();
-    const bool noneFinished = !isNowEventLoad_ && event.eventId < store::RecordData::ServerSaveGetsureiKaiEventEventID;
+    const bool noneFinished = !isNowEventLoad_ && IsFirstEvent(event);
     isNowButtonFilter->SetActive(noneFinished);
     rankingScrollCreated->At(0)->SetActive(!noneFinished);
     userRankingNotEnough->SetActive(!isAll_ && own.kyoku < event.kyokuMin);
@@ -110,7 +120,7 @@ void RankingManager::OpenRanking(const std::optional<client::GetsureiKaiRankingJ
 
 void RankingManager::Update() {
     if (!isNowButtonFilter->IsActive()) return;
-    isNowButtonFilter->SetText("ランキング表示まであと\n" + GetsureiKaiManager::GetRestTimeString());
+    isNowButtonFilter->SetText("今回の月例会の終了まで" + GetsureiKaiManager::GetRestTimeString());
 }
 
 void RankingManager::UserProfileCall(PlayerId player) {

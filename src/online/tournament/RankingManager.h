@@ -13,7 +13,8 @@ class RankingManager : public online::RankingDialog {
     SCENE_CHILD(scene::Dropdown, tabs)
     SCENE_CHILD(scene::Dropdown, matterButtons, QStringList{"平均順位", "総合得点"})
     SCENE_HIDDEN(online::RankingSuccssiveDialog, rankingSuccssiveDialog)
-    SCENE_HIDDEN(scene::Label, isNowButtonFilter)  ///< Counts down to the first finished ranking.
+    /// Stands for the previous ranking while the current tournament is the first, and counts down to its end.
+    SCENE_HIDDEN(scene::Label, isNowButtonFilter)
     SCENE_HIDDEN(scene::Object, userRankingNotEnough)
 
 public:

@@ -11,17 +11,21 @@ constexpr int kFirstEventId = store::RecordData::ServerSaveGetsureiKaiEventEvent
 
 }  // namespace
 
-QString RankingSuccssiveDialog::GetsureiKaiEventName(int eventId) {
-    if (eventId < kFirstEventId || eventId > kLastNamedEventId) return {};
-    const int earlier = eventId - kFirstEventId;
-    const QDate month = QDate(2017, 9, 1).addMonths(earlier);
-    return QString("第%1回 %2年%3月").arg(earlier + 1).arg(month.year()).arg(month.month());
+QString RankingSuccssiveDialog::GetsureiKaiEventName(int eventId, const client::GetsureiKaiJson& current) {
+    if (eventId < kFirstEventId) return {};
+    const QString number = QString("第%1回").arg(eventId - kFirstEventId + 1);
+    const QDate start = QDate::fromString(current.startDateTime.section(' ', 0, 0), "yyyy/M/d");
+    const qint64 later = qint64{eventId} - current.eventId;
+    if (!start.isValid() || std::abs(later) > kMostListed) return number;
+    const QDate month = start.addMonths(static_cast<int>(later));
+    return QString("%1 %2年%3月").arg(number).arg(month.year()).arg(month.month());
 }
 
-void RankingSuccssiveDialog::NodeCreate(int currentEventId) {
+void RankingSuccssiveDialog::NodeCreate(const client::GetsureiKaiJson& current) {
     nodeList->Clear();
-    for (int id = std::clamp(currentEventId, 0, kLastNamedEventId + 1) - 1; id >= kFirstEventId; --id) {
-        nodeList->Add(GetsureiKaiEventName(id))->OnClick([this, id] { SelectNode(id); });
+    const int last = std::max(current.eventId, kFirstEventId) - 1;
+    for (int id = last; id >= std::max(kFirstEventId, last - kMostListed + 1); --id) {
+        nodeList->Add(GetsureiKaiEventName(id, current))->OnClick([this, id] { SelectNode(id); });
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/reply/EventReplies.h"
 #include "scene/widgets/Widgets.h"
 
 namespace online {
@@ -11,13 +12,15 @@ class RankingSuccssiveDialog : public scene::Object {
     SCENE_LIST(scene::Button, nodeList)
 
 public:
-    /// The last event that has a name, and so the last that is listed.
-    static constexpr int kLastNamedEventId = 42;
+    /// Fifty years' worth, since the current id comes from a server and may be any number.
+    static constexpr int kMostListed = 600;
 
-    /// "第1回 2017年9月"; empty for an event without a name.
-    static QString GetsureiKaiEventName(int eventId);
+    /// "第1回 2025年3月": the number counts from the first tournament that the game lists, and the month counts back
+    /// from the current tournament's, as there is one a month. Only the number when the current month is not known;
+    /// empty for an event before the first.
+    static QString GetsureiKaiEventName(int eventId, const client::GetsureiKaiJson& current);
 
-    void NodeCreate(int currentEventId);
+    void NodeCreate(const client::GetsureiKaiJson& current);
     void SelectNode(int eventId);
 
 Q_SIGNALS:

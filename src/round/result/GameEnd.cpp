@@ -11,9 +11,6 @@
 namespace game {
 namespace {
 
-/// Earlier tournaments did not add up points.
-constexpr int kFirstTournamentWithPoints = 6;
-
 int GraphBattleType(const GameState& state) {
     return state.GetsureiKaiMode ? 2 : state.DailyGameMode ? 3 : state.LastBa - 1;
 }
@@ -79,7 +76,7 @@ void MahjongManager::ReportEventResult(int userRank) {
                        .playSeconds = static_cast<int>(state.GameStartDateTime.secsTo(platform::Now()))};
     if (state.GetsureiKaiMode) {
         const int eventId = roles.events->GetsureiKaiEventId().value_or(0);
-        if (eventId >= kFirstTournamentWithPoints) result.tensu = User().Point();
+        if (eventId >= store::RecordData::LocalSaveGetsureiKaiEventID) result.tensu = User().Point();
         roles.events->SetGetsureiKaiRank(result);
         Statistics::CountGetsureiKai(eventId, result, result.tensu);
     }

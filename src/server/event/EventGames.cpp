@@ -5,13 +5,17 @@
 namespace server {
 namespace {
 
-/// The first tournament for which the app posts points.
-constexpr int kFirstTournamentId = 6;
+/// The first tournament that the app lists and counts as one of its own.
+constexpr int kFirstTournamentId = 3;
 constexpr int kFirstDailyId = 1;
 
 // Far beyond any real game, and small enough to be summed.
 constexpr int kMostHands = 1000;
 constexpr int kMostPoints = 10'000'000;
+
+int MonthsBetween(QDate from, QDate to) {
+    return (to.year() - from.year()) * 12 + to.month() - from.month();
+}
 
 }  // namespace
 
@@ -32,12 +36,20 @@ Event CurrentEvent(Request& request, EventKind kind) {
     const QDate today = request.now.date();
     const QDate first = kind == kDaily ? today : today.addDays(1 - today.day());
     const QDate last = kind == kDaily ? today : first.addMonths(1).addDays(-1);
-    const int firstId = kind == kDaily ? kFirstDailyId : kFirstTournamentId;
-
-    request.db.Execute("INSERT OR IGNORE INTO events SELECT ?, IFNULL(MAX(id) + 1, ?), ? FROM events WHERE kind = ?",
-                       {int{kind}, firstId, first, int{kind}});
     const auto found = request.db.First("SELECT id FROM events WHERE kind = ? AND first_day = ?", {int{kind}, first});
-    return {found->Int(0), first, last};
+    if (found) return {found->Int(0), first, last};
+
+    int id = kind == kDaily ? kFirstDailyId : kFirstTournamentId;
+    const auto latest =
+        request.db.First("SELECT id, first_day FROM events WHERE kind = ? ORDER BY id DESC LIMIT 1", {int{kind}});
+    if (latest) {
+        // A month in which nobody played had its tournament too, so that the game can tell each one's month.
+        const int later = kind == kDaily ? 1 : MonthsBetween(QDate::fromString(latest->Text(1), Qt::ISODate), first);
+        if (later <= 0) return {0, first, last};
+        id = latest->Int(0) + later;
+    }
+    request.db.Execute("INSERT INTO events (kind, id, first_day) VALUES (?, ?, ?)", {int{kind}, id, first});
+    return {id, first, last};
 }
 
 void AddEntry(Request& request, EventKind kind, int eventId, bool free) {

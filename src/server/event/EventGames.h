@@ -17,7 +17,8 @@ struct Event {
 
 void AddEventTables(Api& api);
 
-/// This month's or this day's event. It gets the next id when it is first asked for.
+/// This month's or this day's event, which gets its id when it is first asked for: a day the next one, and a month one
+/// more for each month since the latest tournament. A month before the latest tournament has none, id 0.
 Event CurrentEvent(Request& request, EventKind kind);
 
 /// Writes an event into either kind's "current event" reply.

@@ -31,7 +31,9 @@ client::GetsureiKaiJson GetGetsureiKai(Request& request) {
 /// Tickets are kept on the device, so the server takes its word for them.
 void Enter(Request& request, int eventId) {
     const bool free = !request.Int("useTicket", 0, 1);
-    if (eventId != CurrentEvent(request, kTournament).id) throw Refusal{"That tournament is not running."};
+    if (eventId <= 0 || eventId != CurrentEvent(request, kTournament).id) {
+        throw Refusal{"That tournament is not running."};
+    }
     if (free && FreeEntriesLeft(request, request.User()) <= 0) throw Refusal{"No free entry is left today."};
     AddEntry(request, kTournament, eventId, free);
 }

@@ -75,6 +75,7 @@ RankingCard {
         anchors.centerIn: parent
         model: root.manager.isNowButtonFilter
         glyph: "clock"
-        text: root.manager.isNowButtonFilter.text
+        text: "前回の月例会はまだありません"
+        detail: root.manager.isNowButtonFilter.text
     }
 }
