@@ -5,6 +5,7 @@
 #include "online/tournament/GetsureiKaiManager.h"
 #include "platform/Platform.h"
 #include "scene/change/SceneChange.h"
+#include "scene/widgets/Widgets.h"
 #include "server/LocalServer.h"
 #include "services/advert/Banners.h"
 #include "services/analytics/GoogleAnalytics.h"
@@ -12,6 +13,7 @@
 #include "services/support/AccountDeletionManager.h"
 #include "shell/boot/MainManager.h"
 #include "store/debug/MahjongDebugManager.h"
+#include "store/media/SoundManager.h"
 #include "store/saved/SettingManager.h"
 
 namespace app {
@@ -24,6 +26,7 @@ Application::Application(scene::SceneName firstScene)
     current = this;
     for (const QString& refusal : client::Url::Refusals()) platform::LogError(refusal);
     services::AccountDeletionManager::WipeIfRequested();
+    scene::Dialog::SoundOnClose([] { store::SoundManager::PlaySe(store::Sound::Name::close3); });
     scene::DeviceorientationFixer::ReadSettingFrom(
         [] { return static_cast<int>(store::SettingManager::GetOrientation()); });
     services::LocalNotification::Instance().tournamentId = [] {

@@ -59,6 +59,16 @@ TEST_F(HelpHub, PagesWrapAndAnotherTabReturnsToItsList) {
     EXPECT_EQ(help.page->Text(), "9/9");
 }
 
+TEST_F(HelpHub, EachYakusExampleIsLaidOutWithTheSoundOfAFewTiles) {
+    HelpManager& help = *Open(CommentaryDialog::kYaku).helpManager;
+    const QStringList& heard = device.virtualAudio->order;
+    EXPECT_FALSE(heard.contains("lineup_sample"));
+    help.nodeList->At(3)->Select();
+    RunFor(0.1);
+    help.nextButton->Click();
+    EXPECT_EQ(heard, QStringList({"lineup_sample", "lineup_sample"}));
+}
+
 TEST_F(HelpHub, OnlyCalledTilesOfOneKindShareAColumn) {
     EXPECT_EQ(Columns("76,0,0_76,1,0_77,1,0_76,0,0_-1,0,0"), "0*1**2.33*");
     EXPECT_EQ(Columns("76,1,0_80,1,0__-1,0,0_-1,0,0_120"), "0*1.33*3.17*");

@@ -23,6 +23,15 @@ TEST_F(Sounds, TheMusicStartsOnceAndUnknownNamesDoNothing) {
     EXPECT_EQ(audio.stopped["bgm"], 1);
 }
 
+TEST_F(Sounds, AnEffectAskedForAgainAtOnceSoundsOnceAndAMomentLaterStartsOver) {
+    SoundManager::PlaySe(Sound::Name::draw);
+    SoundManager::PlaySe(Sound::Name::draw);
+    SoundManager::PlaySe(Sound::Name::putout2);
+    RunFor(0.05);
+    SoundManager::PlaySe(Sound::Name::draw);
+    EXPECT_EQ(audio.order, QStringList({"draw", "putout2", "draw"}));
+}
+
 TEST_F(Sounds, SavedValuesApplyFromTheFirstSoundAndMutingKeepsTheVolume) {
     device.prefs.SetInt("SoundManager.Mute.SeKey", 1);
     device.prefs.SetFloat("SoundManager.Volume.SeKey", 0.5f);

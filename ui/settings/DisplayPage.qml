@@ -53,7 +53,7 @@ ScrollArea {
         title: "サウンド"
 
         SwitchRow { width: aids.rowWidth; toggle: root.settings.soundBGM; glyph: "music"; text: "BGM" }
-        SwitchRow { width: aids.rowWidth; toggle: root.settings.soundSE; glyph: "sound"; text: "効果音" }
+        SwitchRow { width: aids.rowWidth; toggle: root.settings.soundSE; glyph: "sound"; text: "効果音"; sounds: false }
     }
     Section {
         Layout.fillWidth: true

@@ -45,12 +45,17 @@ private:
 
 class VirtualAudio : public Audio {
 public:
-    void Play(const QString& clip, bool) override { ++played[clip]; }
+    void Play(const QString& clip, bool) override {
+        ++played[clip];
+        order << clip;
+    }
     void Stop(const QString& clip) override { ++stopped[clip]; }
     void SetVolume(const QString& clip, float volume) override { volumes[clip] = volume; }
 
     QHash<QString, int> played, stopped;
     QHash<QString, float> volumes;
+    /// Every clip played, in order.
+    QStringList order;
 };
 
 class VirtualDevice : public Device {

@@ -5,7 +5,6 @@
 #include "round/table/MahjongManager.h"
 #include "rules/shanten/ShantenUtil.h"
 #include "rules/tile/HaiUtility.h"
-#include "store/media/SoundManager.h"
 
 namespace game {
 
@@ -135,7 +134,7 @@ void PlayerBase::MentsuSelection(const MentsuList& mentsuList, const NakiParam& 
 
 void PlayerBase::Naki() {
     const NakiParam answer = std::exchange(nakiParam, std::nullopt).value();
-    store::SoundManager::PlaySe(store::Sound::Name::call);
+    mahjongManager.PlayHandSound(store::Sound::Name::call);
     NakiHai().Naki(answer.Mentsu.value());
     TeHai().RemoveHai(answer.Mentsu->HaiList(), {&answer.Hai, 1});
 }

@@ -4,7 +4,6 @@
 
 #include "round/table/MahjongManager.h"
 #include "scene/Runtime.h"
-#include "store/media/SoundManager.h"
 #include "store/saved/SaveData.h"
 
 namespace game {
@@ -36,7 +35,12 @@ scene::Routine PlayerBase::DaHaiSelect(DiscardCallback result, bool tsumoDraw, b
         TeHaiSort();
     }
 
-    store::SoundManager::PlaySe(thisTurnReach ? store::Sound::Name::reach3 : store::Sound::Name::decide3);
+    if (thisTurnReach) {
+        mahjongManager.PlayHandSound(store::Sound::Name::reach3);
+    } else {
+        // The user hears the tile that they chose apart from those of the others.
+        mahjongManager.PlayTileSound(human_ ? store::Sound::Name::decide3 : store::Sound::Name::putout2);
+    }
     daHaiRestriction.clear();
     if (thisTurnReach || !_reach) SetHandFixed(_reach);
     _daHai.reset();

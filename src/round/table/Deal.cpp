@@ -45,6 +45,7 @@ int MahjongManager::DrawUserFan() {
 
 void MahjongManager::BashoGime() {
     const GameState& state = State();
+    const bool seatsDrawn = state.startUserBa < 0 && !state.DailyGameMode;
     const int userFan = DrawUserFan();
     for (PlayerBase* seat : seats_) {
         seat->SetFan(FanAt(userFan + seat->Index()));
@@ -59,6 +60,8 @@ void MahjongManager::BashoGime() {
         _update = &MahjongManager::HaiPai;
         return;
     }
+    if (seatsDrawn) PlayHandSound(store::Sound::Name::dice2);
+    PlayHandSound(store::Sound::Name::start);
     startAnimationEffect->EffectStart([this] {
         if (State().RestartHalfwayMode) RestartHalfwaySetUp(true);
         _update = &MahjongManager::HaiPai;

@@ -11,6 +11,7 @@
 #include "rules/table/SpecialRyukyokuUtil.h"
 #include "scene/SceneName.h"
 #include "scene/helpers/AnimationEffect.h"
+#include "store/media/Sound.h"
 
 namespace game {
 
@@ -118,6 +119,10 @@ public:
     void HeaderToolsUpdate();
     void SetCover(bool shown) { cover->SetActive(shown); }
     void SpeedUp(bool on);
+    /// The sounds of what happens in the hand. None sounds while a resumed hand catches up, and a tile's draw or
+    /// discard sounds only at the pace of play, so that a replay at speed never rattles.
+    void PlayHandSound(store::Sound::Name name) const;
+    void PlayTileSound(store::Sound::Name name) const;
     /// How long a discard flies, in game seconds.
     float dahaiAnimationTimeLerp = GameState::DahaiAnimationTimeLerpDefault;
 

@@ -10,6 +10,7 @@
 #include "scene/Runtime.h"
 #include "scene/change/SceneChange.h"
 #include "store/debug/MahjongDebugManager.h"
+#include "store/media/SoundManager.h"
 #include "store/saved/SaveData.h"
 #include "store/saved/SettingManager.h"
 
@@ -102,6 +103,14 @@ void MahjongManager::SpeedUp(bool on) {
     State().TimeInterval = on ? 0 : GameState::TimeIntervalDefault;
     scene::SetTimeScale(on ? kFastTimeScale : 1);
     dahaiAnimationTimeLerp = on ? kInstantFlight : GameState::DahaiAnimationTimeLerpDefault;
+}
+
+void MahjongManager::PlayHandSound(store::Sound::Name name) const {
+    if (!isRestarting) store::SoundManager::PlaySe(name);
+}
+
+void MahjongManager::PlayTileSound(store::Sound::Name name) const {
+    if (State().TimeInterval >= GameState::TimeIntervalDefault) PlayHandSound(name);
 }
 
 void MahjongManager::SetCurrentPlayer(PlayerBase& seat) {

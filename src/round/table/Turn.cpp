@@ -25,6 +25,7 @@ void MahjongManager::Tsumo() {
     const IHai drawn = *place;
     _yama.erase(place);
     seat.Tsumo(drawn);
+    PlayTileSound(store::Sound::Name::draw);
     CountLiveTiles();
     Log(PlayLogType::Tsumo, drawn, seat);
 

@@ -2,7 +2,16 @@
 
 #include <algorithm>
 
+#include "platform/Lasting.h"
+
 namespace scene {
+namespace {
+
+struct ClosingSound {
+    std::function<void()> play = [] {};
+};
+
+}  // namespace
 
 void Button::Click() {
     if (TakesInput()) Q_EMIT clicked();
@@ -50,10 +59,25 @@ void Dropdown::OnChoose(std::function<void(int)> action) {
     connect(this, &Dropdown::chosen, this, std::move(action));
 }
 
+void Dialog::Close() {
+    if (!IsActive()) return;
+    SetActive(false);
+    platform::Lasting<ClosingSound>().play();
+}
+
+void Dialog::SoundOnClose(std::function<void()> sound) {
+    platform::Lasting<ClosingSound>().play = std::move(sound);
+}
+
 bool Dialog::CloseFirst(std::initializer_list<Object*> dialogs) {
     const auto open = std::ranges::find_if(dialogs, &Object::IsActive);
-    if (open != dialogs.end()) (*open)->SetActive(false);
-    return open != dialogs.end();
+    if (open == dialogs.end()) return false;
+    if (auto* dialog = qobject_cast<Dialog*>(*open)) {
+        dialog->Close();
+    } else {
+        (*open)->SetActive(false);
+    }
+    return true;
 }
 
 }  // namespace scene

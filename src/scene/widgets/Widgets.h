@@ -41,6 +41,8 @@ class Button : public scene::Control {
     Q_OBJECT
     QML_NAMED_ELEMENT(SceneButton)
     SCENE_PROPERTY(QString, text, Text)
+    /// Its action makes a sound of its own, in place of the tap's.
+    SCENE_PROPERTY(bool, ownSound, OwnSound)
 
 public:
     explicit Button(const QString& text = {}) { SetText(text); }
@@ -116,7 +118,7 @@ Q_SIGNALS:
     void chosen(int index);
 };
 
-/// A dialog with no logic of its own. Its close button switches it off; whoever holds it wires any other button.
+/// A dialog with no logic of its own. Its close button closes it; whoever holds it wires any other button.
 class Dialog : public scene::Object {
     Q_OBJECT
     QML_NAMED_ELEMENT(SceneDialog)
@@ -124,8 +126,14 @@ class Dialog : public scene::Object {
 
 public:
     Dialog() {
-        closeButton->OnClick([this] { SetActive(false); });
+        closeButton->SetOwnSound(true);
+        closeButton->OnClick([this] { Close(); });
     }
+
+    /// Switches an open dialog off with the sound of closing.
+    void Close();
+    /// The app gives the closing its sound, for the rest of the run.
+    static void SoundOnClose(std::function<void()> sound);
 
     /// For the back key: closes the first of these that is open, and tells whether one was.
     static bool CloseFirst(std::initializer_list<Object*> dialogs);

@@ -1,6 +1,7 @@
 #include "shell/help/HelpYakuModelNode.h"
 
 #include "scene/Runtime.h"
+#include "store/media/SoundManager.h"
 
 namespace shell {
 namespace {
@@ -34,6 +35,8 @@ void HelpYakuModelNode::SetInfo(const HelpYakuModel& model) {
     furoInfo->SetText("副露等:" + model.furoInfo);
     des->SetText(model.des);
     NodeCreate(model.helpHaiModelList);
+    // The example is laid out as a short run of tiles, like the hand of a win.
+    store::SoundManager::PlaySe(store::Sound::Name::lineup_sample);
 }
 
 void HelpYakuModelNode::NodeCreate(const std::vector<HelpHaiModel>& entries) {

@@ -91,6 +91,8 @@ void SettingManager::SoundChengeBGM() {
 void SettingManager::SoundChengeSE() {
     Mute::SetSe(!Mute::Se());
     soundSE->SetIsOn(!Mute::Se());
+    // The effects that come back give a sample of themselves in place of the switch's tap.
+    if (!Mute::Se()) store::SoundManager::PlaySe(store::Sound::Name::set_sample);
 }
 
 void SettingManager::Flip(const store::Saved<bool>& aid, scene::Toggle* toggle) {

@@ -2,6 +2,7 @@
 
 #include "shell/settings/RuleHints.h"
 #include "shell/settings/SettingManager.h"
+#include "store/media/SoundManager.h"
 
 namespace shell {
 
@@ -38,6 +39,7 @@ void SettingSelection::Close() {
 
 void SettingSelection::Cancel() {
     SetActive(false);
+    store::SoundManager::PlaySe(store::Sound::Name::close3);
 }
 
 }  // namespace shell

@@ -9,6 +9,7 @@
 #include "scene/change/SceneChange.h"
 #include "shell/tutorial/TutorialManager.h"
 #include "store/debug/MahjongDebugManager.h"
+#include "store/media/SoundManager.h"
 #include "store/saved/SaveData.h"
 #include "store/saved/SettingManager.h"
 
@@ -69,6 +70,12 @@ TitleManager::TitleManager() {
 }
 
 void TitleManager::Start() {
+    struct Greeting {
+        bool given = false;
+    };
+    // The title's chime greets the player once a run, and not at every return.
+    if (!std::exchange(platform::Lasting<Greeting>().given, true))
+        store::SoundManager::PlaySe(store::Sound::Name::title2);
     debugObject->SetActive(store::Debug().DebugMode);
     store::SaveData::NakiSkip.Set(false);
     store::SettingManager::SetKey(SettingType::FuritenAgari, store::kOptionOff);

@@ -1,5 +1,6 @@
 #include "store/media/SoundManager.h"
 
+#include <QHash>
 #include <algorithm>
 
 #include "platform/Platform.h"
@@ -7,6 +8,10 @@
 
 namespace store {
 namespace {
+
+/// An effect asked for again within this many seconds of its start goes on rather than starting over, so that a
+/// burst of requests sounds once.
+constexpr double kRestartGap = 0.05;
 
 /// The music or the effects: clips that share a saved volume and mute flag.
 struct Channel {
@@ -35,6 +40,7 @@ struct Player {
     Channel bgm{SoundPool::Bgm(), "SoundManager.Volume.BgmKey", "SoundManager.Mute.BgmKey"};
     Channel se{SoundPool::Se(), "SoundManager.Volume.SeKey", "SoundManager.Mute.SeKey"};
     QString bgmClip;
+    QHash<QString, double> seStarts;
 };
 
 Player& Instance() {
@@ -97,7 +103,13 @@ void SoundManager::StopBgm() {
 }
 
 void SoundManager::PlaySe(const QString& name) {
-    if (Instance().se.clips.contains(name)) platform::Speaker().Play(name, false);
+    Player& player = Instance();
+    if (!player.se.clips.contains(name)) return;
+    const double now = platform::Platform::Current().clock->Elapsed();
+    const auto started = player.seStarts.constFind(name);
+    if (started != player.seStarts.cend() && now >= *started && now - *started < kRestartGap) return;
+    player.seStarts[name] = now;
+    platform::Speaker().Play(name, false);
 }
 
 void SoundManager::StopSe(const QString& name) {

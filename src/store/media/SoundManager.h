@@ -33,7 +33,7 @@ public:
     static void PlayBgm(const QString& name);
     static void StopBgm();
 
-    /// Plays the effect from its start.
+    /// Plays the effect from its start, unless it started a moment ago.
     static void PlaySe(const QString& name);
     static void PlaySe(Sound::Name name) { PlaySe(Sound::ClipName(name)); }
     static void StopSe(const QString& name);

@@ -26,7 +26,7 @@ T.AbstractButton {
         else if (root.buttonModel)
             root.buttonModel.Click();
         // After the action, so that the switch that mutes the effects is already silent.
-        if (!root.silent)
+        if (!root.silent && !(root.buttonModel && root.buttonModel.ownSound))
             Kit.PlayTap();
     }
 }

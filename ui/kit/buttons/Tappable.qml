@@ -18,7 +18,7 @@ T.AbstractButton {
     hoverEnabled: true
     focusPolicy: Qt.ClickFocus
     onClicked: {
-        if (!root.silent)
+        if (!root.silent && !(root.model && root.model.ownSound))
             Kit.PlayTap();
         if (root.model)
             root.model.Click();
