@@ -15,6 +15,8 @@ struct HttpRequest {
     QByteArray contentType;
     QByteArray body;
     int timeoutSeconds = 0;  ///< 0 leaves the limit to the client.
+    /// A longer reply fails as soon as its length is announced or received, and its body is dropped. 0 for none.
+    qint64 replyLimit = 0;
 };
 
 /// One transfer, which a routine watches until it is `done`.

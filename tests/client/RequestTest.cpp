@@ -2,6 +2,9 @@
 #include <QProcess>
 #include <QSslKey>
 #include <QSslServer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtEndian>
 
 #include "client/json/JsonController.h"
 #include "client/request/Url.h"
@@ -11,6 +14,57 @@
 
 using namespace client;
 using testing::ElementsAre;
+
+/// The start of a whole reply of `size` bytes: no error, a result, then one long text past the layout.
+QByteArray LongReplyHead(qint64 size) {
+    QByteArray head = QByteArray::fromHex("93 A0 00 DB 00000000");
+    qToBigEndian(static_cast<quint32>(size - head.size()), head.data() + 4);
+    return head;
+}
+
+QByteArray LongReply(qint64 size) {
+    const QByteArray head = LongReplyHead(size);
+    return head + QByteArray(size - head.size(), 'x');
+}
+
+/// Answers every request on the loopback interface with a long reply, written only as fast as it is taken.
+class Streamer : public QTcpServer {
+public:
+    Streamer(qint64 size, bool announced) : size_(size), announced_(announced) { listen(QHostAddress::LocalHost); }
+
+    QString Url() const { return QString("http://127.0.0.1:%1/Group/Ask").arg(serverPort()); }
+    qint64 written = 0;  ///< Of the body, as far as the other side could take it.
+
+protected:
+    void incomingConnection(qintptr handle) override {
+        auto* socket = new QTcpSocket(this);
+        socket->setSocketDescriptor(handle);
+        connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+            socket->readAll();
+            if (std::exchange(answering_, true)) return;
+            const QByteArray length = announced_ ? "Content-Length: " + QByteArray::number(size_) + "\r\n" : "";
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/x-msgpack\r\n" + length +
+                          "Connection: close\r\n\r\n");
+            Feed(*socket);
+        });
+        connect(socket, &QTcpSocket::bytesWritten, socket, [this, socket] { Feed(*socket); });
+    }
+
+private:
+    static constexpr qint64 kChunk = 1 << 16;
+
+    void Feed(QTcpSocket& socket) {
+        if (socket.bytesToWrite() > kChunk || socket.state() != QAbstractSocket::ConnectedState) return;
+        if (sent_ == size_) return socket.disconnectFromHost();
+        written = sent_ - socket.bytesToWrite();
+        sent_ += socket.write(sent_ == 0 ? LongReplyHead(size_) : QByteArray(std::min(kChunk, size_ - sent_), 'x'));
+    }
+
+    qint64 size_;
+    bool announced_;
+    bool answering_ = false;
+    qint64 sent_ = 0;
+};
 
 class Request : public ClientTest {
 protected:
@@ -65,6 +119,26 @@ TEST_F(Request, EveryFailureGivesOneEntryAndOneEmptyCallback) {
                                      {"92 C0 A131", "The reply can't be decoded"}}) {
         fake.AnswerHex("Ask", hex);
         ExpectFailure(error);
+    }
+    fake.Respond("Ask", {true, 200, {}, LongReply(WebRequestExtensions::kReplyLimit + 1)});
+    ExpectFailure("The reply is longer than");
+}
+
+TEST_F(Request, AReplyOverTheLimitIsCutOffWhileItArrives) {
+    constexpr qint64 limit = WebRequestExtensions::kReplyLimit;
+    for (const auto& [size, announced] :
+         {std::pair{limit, true}, {limit, false}, {16 * limit, true}, {16 * limit, false}}) {
+        SCOPED_TRACE(testing::Message() << size << (announced ? " bytes, announced" : " bytes"));
+        answers.clear();
+        device.errors.clear();
+        Streamer server(size, announced);
+        Post(server.Url(), {}, 20);
+        ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }, 30));
+        EXPECT_THAT(answers, ElementsAre(size <= limit));
+        if (size <= limit) continue;
+        ASSERT_EQ(device.errors.size(), 1);
+        EXPECT_THAT(device.errors[0].toStdString(), testing::HasSubstr("The reply is longer than"));
+        EXPECT_LT(server.written, size / 4);
     }
 }
 

@@ -14,8 +14,11 @@ RequestRunner& Instance() {
 }
 
 scene::Routine PostRoutine(QString url, Form form, BodyReader read, std::function<void()> finish, int timeout) {
-    const platform::HttpRequest request{
-        .url = url, .contentType = kFormContentType, .body = EncodeForm(form), .timeoutSeconds = std::max(timeout, 0)};
+    const platform::HttpRequest request{.url = url,
+                                        .contentType = kFormContentType,
+                                        .body = EncodeForm(form),
+                                        .timeoutSeconds = std::max(timeout, 0),
+                                        .replyLimit = kReplyLimit};
     const QDateTime start = platform::Now();
     QString refusal = Url::Refusal(url);
     if (refusal.isEmpty() && !platform::Network().IsReachable(request.url)) {
@@ -26,7 +29,12 @@ scene::Routine PostRoutine(QString url, Form form, BodyReader read, std::functio
         const auto response = platform::Network().Send(request);
         do co_await scene::NextFrame();
         while (!response->done);
-        const QString error = response->error.isEmpty() ? read(response->body) : response->error;
+        QString error = response->error;
+        // Whatever sent it, a body over the limit is not decoded.
+        if (error.isEmpty() && response->body.size() > kReplyLimit) {
+            error = QString("The reply is longer than %1 bytes.").arg(kReplyLimit);
+        }
+        if (error.isEmpty()) error = read(response->body);
         if (!error.isEmpty()) LogWebRequest(url, response->code, start, platform::Now(), error);
     } else {
         LogWebRequest(url, 0, start, start, refusal);

@@ -33,9 +33,21 @@ std::shared_ptr<const HttpResponse> DesktopHttp::Send(const HttpRequest& request
         request.method == HttpRequest::Method::Get ? manager_->get(outgoing) : manager_->post(outgoing, request.body);
 
     auto response = std::make_shared<HttpResponse>();
+    if (request.replyLimit > 0) {
+        const auto cutOff = [reply, response, limit = request.replyLimit] {
+            const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+            if (std::max(announced, reply->bytesAvailable()) <= limit || !response->error.isEmpty()) return;
+            response->error = QString("The reply is longer than %1 bytes.").arg(limit);
+            reply->abort();
+        };
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, cutOff);
+        QObject::connect(reply, &QNetworkReply::readyRead, reply, cutOff);
+    }
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, response] {
         response->code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (reply->error() == QNetworkReply::NoError) {
+        if (!response->error.isEmpty()) {
+            // Cut off: the body is dropped unread.
+        } else if (reply->error() == QNetworkReply::NoError) {
             response->body = reply->readAll();
         } else {
             response->error = reply->errorString();
