@@ -1,3 +1,4 @@
+#include <QtEndian>
 #include <random>
 
 #include "client/reply/StringFormat.h"
@@ -116,6 +117,23 @@ TEST(Codec, TrustsNoAnnouncedLengthOrDepth) {
         EXPECT_THROW(FromHex<AdJson>(hex), DecodeError) << hex;
     }
     EXPECT_THROW(Decode<AdJson>(QByteArray::fromHex("93 C0 C0") + QByteArray(1'000'000, '\x91') + '\xC0'), DecodeError);
+}
+
+TEST(Codec, RefusesMoreElementsThanAnyReplyOfTheGameHolds) {
+    const auto nils = [](quint32 count) {
+        QByteArray bytes = QByteArray::fromHex("DD 00000000") + QByteArray(count, '\xC0');
+        qToBigEndian(count, bytes.data() + 1);
+        return bytes;
+    };
+    // No error, a list of nil rows, and further lists of nils past the layout.
+    const auto reply = [&](quint32 rows, quint16 lists) {
+        QByteArray bytes = QByteArray::fromHex("DC 0000 A0") + nils(rows) + nils(100'000).repeated(lists);
+        qToBigEndian(static_cast<quint16>(2 + lists), bytes.data() + 1);
+        return bytes;
+    };
+    EXPECT_EQ(Decode<PaifuPicUpJson>(reply(100'000, 8))->paifuPicUpList->size(), 100'000);
+    EXPECT_THROW(Decode<PaifuPicUpJson>(reply(100'001, 0)), DecodeError);
+    EXPECT_THROW(Decode<PaifuPicUpJson>(reply(100'000, 9)), DecodeError);
 }
 
 TEST(Codec, SurvivesDamageToEveryReplyType) {

@@ -22,20 +22,29 @@ concept Layout = requires(T record) {
 /// message whose announced elements have all been seen.
 class Inspector : public msgpack::null_visitor {
 public:
-    bool start_array(std::uint32_t) { return ++depth_ <= kMaxDepth; }
+    bool start_array(std::uint32_t size) {
+        elements_ += size;
+        return size <= kLongestList && elements_ <= kMostElements && ++depth_ <= kMaxDepth;
+    }
     bool end_array() { return --depth_ >= 0; }
     bool start_map(std::uint32_t size) { return start_array(size); }
     bool end_map() { return end_array(); }
 
 private:
     static constexpr int kMaxDepth = 64;
+    // About ten times the longest list that the game shows, a ranking of 10,000 players in 80,000 elements. An element
+    // takes one byte to send, some twenty-five once unpacked and a nil row some two hundred once read, so a short reply
+    // could otherwise still ask for a gigabyte.
+    static constexpr std::uint64_t kLongestList = 100'000;
+    static constexpr std::uint64_t kMostElements = 1'000'000;
     int depth_ = 0;
+    std::uint64_t elements_ = 0;
 };
 
 msgpack::object_handle Unpack(const QByteArray& bytes) {
     Inspector inspector;
     if (!msgpack::parse(bytes.constData(), bytes.size(), inspector)) {
-        throw DecodeError("it ends early, is nested too deeply or is no MessagePack");
+        throw DecodeError("it ends early, is nested too deeply, holds too many elements or is no MessagePack");
     }
     return msgpack::unpack(bytes.constData(), bytes.size());
 }

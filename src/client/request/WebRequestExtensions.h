@@ -20,8 +20,8 @@ namespace WebRequestExtensions {
 class RequestRunner : public scene::Object {};
 RequestRunner& Instance();
 
-/// The longest reply that is read, in bytes. A ranking of 10,000 players is under 2 MB, and the longest list of
-/// hands under 1 MB; what a reply holds, its decoding makes many times bigger in memory.
+/// The longest reply that is read, in bytes. The longest that the game shows, a ranking of 10,000 players with the
+/// longest names, is 1.5 MB; decoding makes a reply many times bigger in memory.
 constexpr qint64 kReplyLimit = 4 << 20;
 
 /// Takes a body, and answers why it is no good reply, or an empty text.
