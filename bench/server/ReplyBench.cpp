@@ -1,0 +1,180 @@
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <QtEndian>
+#include <ctime>
+
+#include "client/request/WebRequestExtensions.h"
+#include "scene/Simulation.h"
+
+// What the longest replies that the game shows weigh, and what one over the limit costs the game's thread.
+
+namespace {
+
+using namespace client;
+
+/// The longest name that the server keeps, in letters of three bytes each.
+const QString kLongestName(32, u'雀');
+constexpr int kMostRows = 10'000;
+
+GetsureiKaiRankingJson TournamentRanking() {
+    std::vector<GetsureiKaiRankingJson::RankingDto> rows;
+    for (int rank = 1; rank <= kMostRows; ++rank) {
+        rows.push_back({rank, 2'000'000'000 - rank, 0, kLongestName, 3.9876f, 100'000, -1'999'999'999});
+    }
+    return {{}, ToRows(rows), rows.back()};
+}
+
+DailyRankingJson DailyRanking() {
+    std::vector<DailyRankingJson::RankingDto> rows;
+    for (int rank = 1; rank <= kMostRows; ++rank) {
+        rows.push_back({2'000'000'000 - rank, 0, kLongestName, 100'000, 192'000, "ダブル役満 ", "2026/12/31 23:59:59"});
+    }
+    return {{}, ToRows(rows), rows.back(), kMostRows};
+}
+
+/// The server lists 100 hands; the longest of 2,967 records that the checker played was 1,972 bytes.
+PaifuPicUpJson TvList() {
+    std::vector<PaifuPicUpDto> hands;
+    for (int id = 0; id < 100; ++id) {
+        hands.push_back({2'000'000 + id, "10.10.10", "ダブル役満 ", 26, QString(2'000, '9'), QString(50, '1'),
+                         kLongestName, "2026-12-31 23:59:59"});
+    }
+    return {{}, ToRows(hands)};
+}
+
+template <class Reply>
+void DecodeLongest(benchmark::State& state, Reply (*make)()) {
+    const QByteArray body = Encode(std::optional(make()));
+    for (auto _ : state) benchmark::DoNotOptimize(Decode<Reply>(body));
+    state.counters["bytes"] = static_cast<double>(body.size());
+    state.counters["of limit"] = static_cast<double>(body.size()) / WebRequestExtensions::kReplyLimit;
+}
+
+/// The process's peak resident set since the last reset, in MB.
+double PeakMegabytes() {
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1000;
+    }
+    return 0;
+}
+
+void ResetPeak() {
+    QFile clear("/proc/self/clear_refs");
+    if (clear.open(QIODevice::WriteOnly)) clear.write("5");
+}
+
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+/// The worst that a reply within the limits can ask of memory: the longest list of nil rows, and past the layout as
+/// many more such lists as the count of elements allows, which are unpacked but not read, and a text to the length.
+template <class Reply>
+void DecodeWorstAtTheLimit(benchmark::State& state) {
+    constexpr quint32 kLongest = 100'000;
+    QByteArray list = QByteArray::fromHex("DD") + QByteArray(4, 0) + QByteArray(kLongest, '\xC0');
+    qToBigEndian(kLongest, list.data() + 1);
+    // No error, the list, no row of the user's own, the lists past the layout and the text.
+    constexpr quint16 kLists = 8;
+    QByteArray body = QByteArray::fromHex("DC 0000 A0") + list + QByteArray::fromHex("C0") + list.repeated(kLists);
+    qToBigEndian(static_cast<quint16>(4 + kLists), body.data() + 1);
+    const auto text = static_cast<quint32>(WebRequestExtensions::kReplyLimit - body.size() - 5);
+    body += QByteArray::fromHex("DB") + QByteArray(4, 0) + QByteArray(text, 'x');
+    qToBigEndian(text, body.data() + body.size() - text - 4);
+    double peak = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ResetPeak();
+        const double before = PeakMegabytes();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(Decode<Reply>(body));
+        state.PauseTiming();
+        peak = std::max(peak, PeakMegabytes() - before);
+        state.ResumeTiming();
+    }
+    state.counters["bytes"] = static_cast<double>(body.size());
+    state.counters["peak MB"] = peak;
+}
+
+/// Sends a reply 16 times the limit, from a thread of its own, as fast as it is taken.
+class Flood : public QTcpServer {
+public:
+    explicit Flood(bool announced) : announced_(announced) {
+        moveToThread(&thread_);
+        thread_.start();
+        QMetaObject::invokeMethod(
+            this, [this] { listen(QHostAddress::LocalHost); }, Qt::BlockingQueuedConnection);
+    }
+    ~Flood() override {
+        QMetaObject::invokeMethod(
+            this, [this] { close(); }, Qt::BlockingQueuedConnection);
+        thread_.quit();
+        thread_.wait();
+    }
+
+protected:
+    void incomingConnection(qintptr handle) override {
+        auto* socket = new QTcpSocket(this);
+        socket->setSocketDescriptor(handle);
+        auto sent = std::make_shared<qint64>(-1);
+        const auto feed = [socket, sent] {
+            if (socket->bytesToWrite() > kChunk || *sent < 0) return;
+            if (*sent >= kSize) return socket->disconnectFromHost();
+            *sent += socket->write(QByteArray(kChunk, '\xC0'));
+        };
+        connect(socket, &QTcpSocket::readyRead, socket, [this, socket, sent, feed] {
+            socket->readAll();
+            if (*sent >= 0) return;
+            const QByteArray length = announced_ ? "Content-Length: " + QByteArray::number(kSize) + "\r\n" : "";
+            socket->write("HTTP/1.1 200 OK\r\n" + length + "Connection: close\r\n\r\n");
+            *sent = 0;
+            feed();
+        });
+        connect(socket, &QTcpSocket::bytesWritten, socket, feed);
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    }
+
+private:
+    static constexpr qint64 kChunk = 1 << 16;
+    static constexpr qint64 kSize = 16 * WebRequestExtensions::kReplyLimit;
+    const bool announced_;
+    QThread thread_;
+};
+
+/// From the post to the callback; the thread's processor time is what the game's frames lose.
+void RefuseOversized(benchmark::State& state) {
+    scene::Simulation simulation;
+    const scene::Runtime runtime([](scene::SceneName) { return std::make_unique<scene::Object>(); });
+    Flood server(state.range(0) != 0);
+    const QString url = QString("http://127.0.0.1:%1/Picup/GetPaifuPicUp").arg(server.serverPort());
+    double busy = 0, peak = 0;
+    for (auto _ : state) {
+        ResetPeak();
+        const double before = PeakMegabytes(), start = ThreadSeconds();
+        bool answered = false;
+        WebRequestExtensions::Post<PaifuPicUpJson>(url, {}, [&](const auto& reply) { answered = !reply; });
+        while (!answered) simulation.Step();
+        busy += ThreadSeconds() - start;
+        peak = std::max(peak, PeakMegabytes() - before);
+    }
+    state.counters["thread ms"] = benchmark::Counter(busy * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["peak MB"] = peak;
+    if (!simulation.device.errors.last().contains("longer than")) state.SkipWithError("The reply was not cut off.");
+}
+
+BENCHMARK_CAPTURE(DecodeLongest, TournamentRanking, &TournamentRanking)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DecodeLongest, DailyRanking, &DailyRanking)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DecodeLongest, TvList, &TvList)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecodeWorstAtTheLimit<GetsureiKaiRankingJson>)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(DecodeWorstAtTheLimit<PaifuPicUpJson>)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(RefuseOversized)->ArgName("announced")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
