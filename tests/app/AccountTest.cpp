@@ -117,3 +117,28 @@ TEST_F(Account, IsDeletedWhenTheServerHasForgottenItAlongWithEveryFileSetAside) 
     EXPECT_TRUE(app->LocalServer()->Db().Query("SELECT id FROM users").empty());
     EXPECT_THAT(QDir(device.device->dataPath).entryList({"*.unreadable*"}, QDir::Files), testing::IsEmpty());
 }
+
+TEST_F(Account, KeepsEachDaysFiguresWhenTheServerHasLostItsFile) {
+    const auto nextDay = [this] {
+        Kill();
+        device.virtualClock->SetNow(platform::Now().addDays(1));
+        Launch();
+    };
+    const auto dailyGames = [] { return RecordData::GetDailyDataSum(EventRecordType::kyoku); };
+    Launch();
+    Enter(&shell::TitleManager::dailyTile);
+    nextDay();
+    Enter(&shell::TitleManager::dailyTile);
+    Kill();
+    LoseDatabase();
+
+    for (int day = 3; day <= 4; ++day) {
+        nextDay();
+        Open(SceneName::Ikkyokusen);
+        Step(10);
+        EXPECT_EQ(dailyGames(), day - 1) << "on day " << day << ", before its game";
+        Open(SceneName::Title);
+        Enter(&shell::TitleManager::dailyTile);
+    }
+    EXPECT_EQ(dailyGames(), 4);
+}

@@ -82,10 +82,10 @@ TEST_F(EventEndpoints, EventsFollowTheCalendarAndAnswerWithoutAUser) {
     EXPECT_EQ(Month("").eventId, 3);
     EXPECT_EQ(Month("").restTime, 1h);
     EXPECT_EQ(Month("").startDateTime, "2025/12/01 0:00");
-    EXPECT_EQ(Day("").eventId, 1);
+    EXPECT_EQ(Day("").eventId, QDate(2025, 12, 31).toJulianDay()) << "so that a lost file can't give it to another day";
     device.virtualClock->Advance(3600);
     EXPECT_EQ(Month("").eventId, 4);
-    EXPECT_EQ(Day("").eventId, 2);
+    EXPECT_EQ(Day("").eventId, QDate(2026, 1, 1).toJulianDay());
     EXPECT_EQ(Day("").restTime, 24h);
     EXPECT_FALSE(Ask("/Daily/GetDaily", "nobody"));
 }
@@ -175,7 +175,8 @@ TEST_F(EventEndpoints, ADayIsRankedByBestWinAndItsPrizeIsSentOnce) {
         PlayDaily(users.back(), tensu);
     }
     PlayDaily(users[0], 2900);
-    const auto ranking = Ask<DailyRankingJson>("/Daily/GetDailyRanking", users[0], {{"eventId", 1}}).value();
+    const auto ranking =
+        Ask<DailyRankingJson>("/Daily/GetDailyRanking", users[0], {{"eventId", Day("").eventId}}).value();
     EXPECT_EQ(Names(ranking), QStringList({"1", "0", "2", "3"}));
     EXPECT_EQ(std::tuple(ranking.myRank, ranking.myRankingDto->bestTensu, ranking.myRankingDto->kyoku),
               std::tuple(2, 12000, 2));

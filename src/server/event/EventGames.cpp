@@ -7,7 +7,6 @@ namespace {
 
 /// The first tournament that the app lists and counts as one of its own.
 constexpr int kFirstTournamentId = 3;
-constexpr int kFirstDailyId = 1;
 
 // Far beyond any real game, and small enough to be summed.
 constexpr int kMostHands = 1000;
@@ -39,12 +38,14 @@ Event CurrentEvent(Request& request, EventKind kind) {
     const auto found = request.db.First("SELECT id FROM events WHERE kind = ? AND first_day = ?", {int{kind}, first});
     if (found) return {found->Int(0), first, last};
 
-    int id = kind == kDaily ? kFirstDailyId : kFirstTournamentId;
+    // A day is numbered by the calendar, so that a server that has lost its file doesn't give an old day's number,
+    // under which the game keeps that day's figures, to a new one.
+    int id = kind == kDaily ? static_cast<int>(first.toJulianDay()) : kFirstTournamentId;
     const auto latest =
         request.db.First("SELECT id, first_day FROM events WHERE kind = ? ORDER BY id DESC LIMIT 1", {int{kind}});
-    if (latest) {
+    if (latest && kind == kTournament) {
         // A month in which nobody played had its tournament too, so that the game can tell each one's month.
-        const int later = kind == kDaily ? 1 : MonthsBetween(QDate::fromString(latest->Text(1), Qt::ISODate), first);
+        const int later = MonthsBetween(QDate::fromString(latest->Text(1), Qt::ISODate), first);
         if (later <= 0) return {0, first, last};
         id = latest->Int(0) + later;
     }
