@@ -223,6 +223,8 @@ TEST_F(YakuVideos, EachReplaysToTheWinThatItsRowDescribes) {
         SCOPED_TRACE(row[LocalTvData::kId].toStdString());
         game::ReproductionKyokuData record;
         ASSERT_EQ(record.Load(row[LocalTvData::kData]), 0);
+        // An example for a beginner is an ordinary hand, not one after a long row of draws.
+        EXPECT_LE(record.honba, 3);
         StartReplay(record);
         ASSERT_TRUE(FinishHand()) << Table().ReplayFault().toStdString();
         ASSERT_EQ(Seat(0).IsAgari, true);
