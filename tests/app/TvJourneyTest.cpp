@@ -44,7 +44,7 @@ protected:
         return counters;
     }
 
-    void Upload(const ReproductionKyokuData& record, int han = 5) {
+    void Upload(const ReproductionKyokuData& record, int han = 5, int manganType = 99) {
         bool accepted = false;
         client::WebRequestExtensions::Post<client::MessagePackObjectBase>(
             client::Url::TVPicup("InsertPaifu"),
@@ -57,7 +57,7 @@ protected:
              {"point", INT_MAX},
              {"filterYaku", QString(500, '1')},
              {"filterYakuman", "x"},
-             {"manganType", 99}},
+             {"manganType", manganType}},
             [&](const auto& reply) { accepted = reply.has_value(); });
         ASSERT_TRUE(RunUntil([&] { return accepted; }));
     }
@@ -121,6 +121,23 @@ TEST_F(TvJourney, AWinIsOnTheTvAfterARestartAndPlaysAtEachSpeed) {
     ASSERT_EQ(Tv().nodeList->Count(), 1);
     EXPECT_TRUE(Tv().nodeList->At(0)->cover->IsActive());
     EXPECT_EQ(app->LocalServer()->Db().First("SELECT count(*) FROM tv_watches")->Int(0), 3);
+}
+
+TEST_F(TvJourney, AnEmptyTabSaysWhichWinsItWillList) {
+    Open(SceneName::TV);
+    EXPECT_TRUE(Tv().emptyNotice->IsActive());
+    EXPECT_THAT(Tv().emptyDetail->Text().toStdString(), testing::HasSubstr("和了した局は、次回の起動から役ごとに"));
+
+    Upload(tv::Mangan().ToRecord(), 1, static_cast<int>(rules::MankanType::None));
+    Restart();
+    Open(SceneName::TV);
+    ASSERT_EQ(Tv().nodeList->Count(), 1);
+    EXPECT_TRUE(Tv().nodeList->At(0)->IsActive());
+    Tv().tabButtons->Choose(0);
+    RunFor(0.1);
+    EXPECT_FALSE(Tv().nodeList->At(0)->IsActive());
+    EXPECT_TRUE(Tv().emptyNotice->IsActive());
+    EXPECT_THAT(Tv().emptyDetail->Text().toStdString(), testing::HasSubstr("満貫以上の点数で和了した局は"));
 }
 
 TEST_F(TvJourney, EveryYakuVideoPlaysOfflineAndLeadsBackToTheHelp) {

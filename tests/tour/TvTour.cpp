@@ -45,6 +45,11 @@ TEST_P(Tour, TvWithoutHands) {
     Tap(tv.errorDialog->closeButton);
     Shot("failed");
 
+    fake.Answer("GetPaifuPicUp", client::PaifuPicUpJson());
+    Tap("役別");
+    Tap("高得点");
+    Shot("high-score-empty");
+
     Tap("back");
     FinishSceneChange();
     EXPECT_EQ(ActiveScene(), SceneName::Title);

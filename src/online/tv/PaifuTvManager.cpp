@@ -27,6 +27,14 @@ constexpr std::array tabDesStrings = {
     "皆様のプレイされた牌譜の中から厳選された様々な局を随時配信しております。",
 };
 
+/// What a tab lists, for when it lists nothing yet. A tab is fetched once a run, so a new hand shows at the next start.
+constexpr std::array emptyTabDetails = {
+    "対局で満貫以上の点数で和了した局は、\n次回の起動から配信されます。\n"
+    "役ごとのお手本は、ヘルプの「役動画」で見られます。",
+    "対局で和了した局は、次回の起動から役ごとに配信されます。\n役満の局は「高得点」に並びます。\n"
+    "役ごとのお手本は、ヘルプの「役動画」で見られます。",
+};
+
 struct TvState {
     TvTabType tab = TvTabType::yaku;
     /// A tab is fetched once a run.
@@ -131,9 +139,7 @@ void PaifuTvManager::ShowList() {
     }
     moreTvNode->SetActive(commentaryMode && !held);
     emptyNotice->SetText(held ? "配信中の牌譜はまだありません" : "牌譜を読み込めませんでした");
-    emptyDetail->SetText(
-        held ? "対局で和了した局は、次回の起動から配信されます。\n役ごとのお手本は、ヘルプの「役動画」で見られます。"
-             : "タブを切り替えると、もう一度読み込みます。");
+    emptyDetail->SetText(held ? emptyTabDetails.at(Index(Tab())) : "タブを切り替えると、もう一度読み込みます。");
     emptyNotice->SetActive(!loadingDialog->IsActive() && std::ranges::none_of(nodeList->All(), &PaifuTvNode::IsActive));
 }
 
