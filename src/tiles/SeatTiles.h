@@ -15,6 +15,7 @@ class SeatTiles : public scene::Spatial {
     Q_PROPERTY(tiles::TeHaiBase* teHai MEMBER teHai CONSTANT)
     Q_PROPERTY(tiles::HaiBase* tsumo MEMBER tsumo CONSTANT)
     Q_PROPERTY(tiles::NakiHaiBase* nakiHai MEMBER nakiHai CONSTANT)
+    Q_PROPERTY(tiles::Kawa* kawa MEMBER kawa CONSTANT)
 
 public:
     /// With `flat`, the hand, the drawn tile and the melds are flat views: the user's.

@@ -4,6 +4,7 @@
 #include "store/media/SpriteManager.h"
 #include "support/app/AtTheTable.h"
 #include "support/app/TableStories.h"
+#include "table/dialogs/TableDialogs.h"
 #include "tour/driver/Tour.h"
 #include "window/table/TileAtlas.h"
 
@@ -53,6 +54,50 @@ protected:
             Resize(usual.width() > usual.height() ? size : size.transposed());
             Shot(name);
         }
+    }
+    /// Toasts, the longest that the table shows, which must leave clear all that a decision needs.
+    void ExpectToastsClear(int count, const QString& picture = {}) {
+        auto& toasts = *Find<table::TableDialogs>().noticeDialog;
+        const char* const texts[] = {"フリテンです", "頭ハネでロンできません",
+                                     "喰い替えで打牌できなく\nなるため、ポンできません",
+                                     "喰い替えになるため、鳴いたあとに捨てられる牌がありません"};
+        for (const char* text : std::span(texts).last(count)) toasts.SetUp(text);
+        picture.isEmpty() ? RunFor(0.5) : Shot(picture);
+        const QQuickItem& stage = Item(&Screen());
+        const auto toScreen = stage.property("lens").value<QObject*>()->property("toScreen").value<QMatrix4x4>();
+        QList<QRectF> needed;
+        for (const char* name :
+             {"hand", "melds", "handScroller", "callButtons", "waitPreview", "centrePanel", "doraPanel", "shanten"}) {
+            if (!IsShown(name)) continue;
+            const QQuickItem& item = Item(name);
+            needed << item.mapRectToScene(item.boundingRect());
+        }
+        for (const game::PlayerBase* seat : Table().AllPlayer()) {
+            std::vector<tiles::HaiBase*> tiles = seat->NakiHai().HaiList();
+            for (tiles::Hai3D* tile : seat->Kawa().GetHai3D()) tiles.push_back(tile);
+            for (const tiles::HaiBase* tile : tiles) {
+                if (!qobject_cast<const tiles::Hai3D*>(tile) || !tile->IsActive()) continue;
+                QPolygonF corners;
+                for (int corner = 0; corner < 8; ++corner) {
+                    const QVector3D side(corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f,
+                                         corner & 4 ? 0.5f : -0.5f);
+                    corners << toScreen.map(tile->LocalToWorld().map(side * tile->Scale())).toPointF();
+                }
+                needed << stage.mapRectToScene(corners.boundingRect());
+            }
+        }
+        int shown = 0;
+        for (const table::NoticeDialogNode* toast : toasts.nodeList->All()) {
+            if (!toast->IsActive()) continue;
+            ++shown;
+            const QQuickItem& item = Item(toast);
+            const QRectF place = item.mapRectToScene(item.boundingRect());
+            EXPECT_TRUE(QRectF(QPointF(), Surface().size()).contains(place)) << toast->text->Text().toStdString();
+            for (const QRectF& thing : needed) {
+                EXPECT_FALSE(place.intersects(thing)) << toast->text->Text().toStdString() << " covers something";
+            }
+        }
+        EXPECT_EQ(shown, count);
     }
     void AwaitWin() {
         Await([&] { return Table().kyokuEnd; });
@@ -187,6 +232,16 @@ TEST_P(TableTour, AFullTableInAReplay) {
     Await([&] { return Table().turn->Text() == "1"; });
     Shot("full-table", 0);
     EXPECT_EQ(Table().ReplayFault(), "");
+    scene::SetTimeScale(0);  // the toasts run on real time, and the hand stays as it is
+    // In portrait, three rows of the user's discards leave room for two above the hand.
+    ExpectToastsClear(app->Portrait() ? 2 : 4, "full-table-toasts");
+}
+
+TEST_P(TableTour, ToastsLeaveTheOffersAndTheTableInSight) {
+    Play(stories::kRiichi);
+    AwaitOffer(Reach);
+    Hover("centrePanel");  // a mouse left over the hand would open the wait preview, which takes a room of them
+    ExpectToastsClear(4);
 }
 
 TEST_P(TableTour, TheScrollerFollowsADragAndDiscardsOnTwoTaps) {

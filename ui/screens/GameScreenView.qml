@@ -77,6 +77,8 @@ StageScreen {
         color: root.player.ready ? Theme.gold : Theme.control
     }
     NextStep {
+        id: nextStep
+
         x: App.portrait ? shanten.x + shanten.width + Theme.gap : parent.width - width - Theme.gap
         y: App.portrait ? shanten.y + (shanten.height - height) / 2 : tools.y + tools.height + 6
         visible: root.table.reproductionOffObjes.active
@@ -85,6 +87,8 @@ StageScreen {
         oneLine: App.portrait
     }
     WaitPreview {
+        id: preview
+
         // In portrait it shares a line with the call buttons, or stands above them when that is too narrow.
         readonly property bool above: width + calls.width + 3 * Theme.gap > root.width
 
@@ -117,6 +121,32 @@ StageScreen {
         dialogs: root.model.dialogs
         lens: lens
         handHeight: root.height - hand.y
+        // Clear of every pond, meld, hand, point and answer. In portrait over the table's near edge, under the user's
+        // pond, and on along the line of the answers beside them; in landscape beside the table, under the dora and
+        // under the hint.
+        noticeRooms: {
+            const gap = Theme.gap;
+            const answers = calls.height > 0 ? calls.y : hand.y;
+            if (App.portrait) {
+                // The pond's rows run towards the user from 0.48 before the middle, 0.2 each.
+                const rows = root.player.seatTiles.kawa.rows;
+                const pondFoot = root.lens.toScreen.times(Qt.vector3d(0, -0.52 - 0.2 * rows, 0)).y;
+                const previewLow = preview.visible && !preview.above;
+                const line = preview.visible ? Math.min(preview.y, answers) : answers;
+                const left = previewLow ? preview.x + preview.width + gap : gap;
+                const right = calls.height > 0 ? calls.x - gap : root.width - gap;
+                return [{ x: gap, y: pondFoot, width: root.width - 2 * gap, height: line - gap - pondFoot,
+                        standing: true }, { x: left, y: line, width: right - left, height: hand.y - gap - line,
+                        standing: false }];
+            }
+            const column = dora.width;
+            const hintFoot = (nextStep.text !== "" ? nextStep.y + nextStep.height : tools.y + tools.height) + gap;
+            const doraFoot = dora.y + dora.height + gap;
+            const leftFoot = (preview.visible ? preview.y : shanten.y) - gap;
+            return [{ x: dora.x, y: doraFoot, width: column, height: leftFoot - doraFoot, standing: false }, {
+                    x: root.width - gap - column, y: hintFoot, width: column, height: answers - gap - hintFoot,
+                    standing: false }];
+        }
         agariDomeJudge: root.player.agariDomeJudge
         onAgariDomeDecided: stop => root.player.DecideAgariDome(stop)
     }

@@ -9,6 +9,10 @@ namespace tiles {
 /// A seat's discards, in rows from its origin rightwards and towards the seat. The third row never wraps.
 class Kawa : public scene::Spatial {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    /// How many rows the discards take, for what lies beside the pond.
+    SCENE_PROPERTY(int, rows, Rows)
 
 public:
     static constexpr int Col = 6;
@@ -24,6 +28,8 @@ public:
     rules::HaiList GetHaiList() const { return ToHaiList(GetHai3D()); }
 
 private:
+    void Count();
+
     std::vector<Hai3D*> _haiList;
     /// The right edge of each tile at rest: a tile may still be in flight when the next is placed.
     std::vector<float> rightEdges_;

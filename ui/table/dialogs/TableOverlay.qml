@@ -12,6 +12,8 @@ Item {
     required property SceneObject agariDomeJudge
     // The strip at the bottom that the user's hand takes up.
     property real handHeight: 90
+    // Where the toasts may go, as NoticeDialogView takes them.
+    required property var noticeRooms
     readonly property MahjongManager table: root.dialogs.mahjongManager
     readonly property HandEndFlow flow: root.dialogs.handEnd
 
@@ -102,9 +104,8 @@ Item {
         }
     }
     NoticeDialogView {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: App.portrait ? 120 : Theme.margin
-        width: Math.min(420, root.width - 2 * Theme.margin)
+        anchors.fill: parent
+        rooms: root.noticeRooms
         model: root.dialogs.noticeDialog
     }
 }
