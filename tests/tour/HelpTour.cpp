@@ -1,4 +1,8 @@
+#include <QFontInfo>
+#include <QFontMetrics>
+
 #include "shell/help/CommentaryDialog.h"
+#include "shell/help/HelpYakuRecords.h"
 #include "tour/driver/Tour.h"
 
 using shell::HelpManager;
@@ -48,4 +52,17 @@ TEST_P(Tour, HelpYakuList) {
     }
     Tap(help.closeInnerButton);
     EXPECT_TRUE(IsShown(help.nodeList->At(54)->button));
+}
+
+// A character that the game's font lacks shows as an empty box.
+TEST(HelpTexts, EveryCharacterOfTheYakuListHasAGlyphInTheGamesFont) {
+    const QFont font("M PLUS 2");
+    ASSERT_EQ(QFontInfo(font).family(), "M PLUS 2");
+    const QFontMetrics metrics(font);
+    for (const QString& record : shell::HelpYakuModelDataStrings()) {
+        for (const char32_t c : record.toUcs4()) {
+            EXPECT_TRUE(metrics.inFontUcs4(c))
+                << QString::fromUcs4(&c, 1).toStdString() << " in " << record.section('^', 0, 0).toStdString();
+        }
+    }
 }
