@@ -58,9 +58,10 @@ protected:
     /// Toasts, the longest that the table shows, which must leave clear all that a decision needs.
     void ExpectToastsClear(int count, const QString& picture = {}) {
         auto& toasts = *Find<table::TableDialogs>().noticeDialog;
-        const char* const texts[] = {"フリテンです", "頭ハネでロンできません",
-                                     "喰い替えで打牌できなく\nなるため、ポンできません",
-                                     "喰い替えになるため、鳴いたあとに捨てられる牌がありません"};
+        // The longest first, where they have the least room.
+        const char* const texts[] = {"喰い替えになるため、鳴いたあとに捨てられる牌がありません",
+                                     "喰い替えで打牌できなく\nなるため、ポンできません", "頭ハネでロンできません",
+                                     "フリテンです"};
         for (const char* text : std::span(texts).last(count)) toasts.SetUp(text);
         picture.isEmpty() ? RunFor(0.5) : Shot(picture);
         const QQuickItem& stage = Item(&Screen());
@@ -71,6 +72,10 @@ protected:
             if (!IsShown(name)) continue;
             const QQuickItem& item = Item(name);
             needed << item.mapRectToScene(item.boundingRect());
+        }
+        for (int seat = 0; seat < rules::kSeatCount; ++seat) {
+            const QQuickItem& name = Item(QString("seatName%1").arg(seat));
+            needed << name.mapRectToScene(name.boundingRect());
         }
         for (const game::PlayerBase* seat : Table().AllPlayer()) {
             std::vector<tiles::HaiBase*> tiles = seat->NakiHai().HaiList();
@@ -94,7 +99,9 @@ protected:
             const QRectF place = item.mapRectToScene(item.boundingRect());
             EXPECT_TRUE(QRectF(QPointF(), Surface().size()).contains(place)) << toast->text->Text().toStdString();
             for (const QRectF& thing : needed) {
-                EXPECT_FALSE(place.intersects(thing)) << toast->text->Text().toStdString() << " covers something";
+                // Nor touches it.
+                EXPECT_FALSE(place.intersects(thing.adjusted(-3, -3, 3, 3)))
+                    << toast->text->Text().toStdString() << " covers something";
             }
         }
         EXPECT_EQ(shown, count);
@@ -233,15 +240,14 @@ TEST_P(TableTour, AFullTableInAReplay) {
     Shot("full-table", 0);
     EXPECT_EQ(Table().ReplayFault(), "");
     scene::SetTimeScale(0);  // the toasts run on real time, and the hand stays as it is
-    // In portrait, three rows of the user's discards leave room for two above the hand.
-    ExpectToastsClear(app->Portrait() ? 2 : 4, "full-table-toasts");
+    ExpectToastsClear(4, "full-table-toasts");
 }
 
 TEST_P(TableTour, ToastsLeaveTheOffersAndTheTableInSight) {
     Play(stories::kRiichi);
     AwaitOffer(Reach);
     Hover("centrePanel");  // a mouse left over the hand would open the wait preview, which takes a room of them
-    ExpectToastsClear(4);
+    ExpectToastsClear(4, "offer-toasts");
 }
 
 TEST_P(TableTour, TheScrollerFollowsADragAndDiscardsOnTwoTaps) {

@@ -121,23 +121,32 @@ StageScreen {
         dialogs: root.model.dialogs
         lens: lens
         handHeight: root.height - hand.y
-        // Clear of every pond, meld, hand, point and answer. In portrait over the table's near edge, under the user's
-        // pond, and on along the line of the answers beside them; in landscape beside the table, under the dora and
-        // under the hint.
+        // Clear of every pond, meld, hand, point, seat name and answer. In portrait under the user's pond between the
+        // seat names, over the table's near edge under them, and on along the line of the answers beside them; in
+        // landscape beside the table, under the dora and under the hint.
         noticeRooms: {
             const gap = Theme.gap;
             const answers = calls.height > 0 ? calls.y : hand.y;
             if (App.portrait) {
-                // The pond's rows run towards the user from 0.48 before the middle, 0.2 each.
+                const toScreen = root.lens.toScreen;
+                // The pond's rows run towards the user from 0.48 before the middle, 0.2 each. The names of the user's
+                // seat and of the next lie on the felt beside it, 1.025 to 1.155 from the middle, 0.6 long. The left
+                // seat's melds come down its side to the near edge, and stand 1.26 from the middle.
                 const rows = root.player.seatTiles.kawa.rows;
-                const pondFoot = root.lens.toScreen.times(Qt.vector3d(0, -0.52 - 0.2 * rows, 0)).y;
+                const pondFoot = toScreen.times(Qt.vector3d(0, -0.52 - 0.2 * rows, 0)).y + gap;
+                const namesFoot = toScreen.times(Qt.vector3d(0, -1.155, 0)).y + 3;
+                const namesLeft = toScreen.times(Qt.vector3d(-0.555, -1.025, 0)).x + gap;
+                const namesRight = toScreen.times(Qt.vector3d(1.025, -0.555, 0)).x - gap;
+                const meldsEdge = toScreen.times(Qt.vector3d(-1.26, -1.155, 0.12)).x + Theme.margin;
                 const previewLow = preview.visible && !preview.above;
                 const line = preview.visible ? Math.min(preview.y, answers) : answers;
                 const left = previewLow ? preview.x + preview.width + gap : gap;
                 const right = calls.height > 0 ? calls.x - gap : root.width - gap;
-                return [{ x: gap, y: pondFoot, width: root.width - 2 * gap, height: line - gap - pondFoot,
-                        standing: true }, { x: left, y: line, width: right - left, height: hand.y - gap - line,
-                        standing: false }];
+                const edge = Math.max(namesFoot, pondFoot);
+                return [{ x: namesLeft, y: pondFoot, width: namesRight - namesLeft, height: namesFoot - 3 - pondFoot,
+                        standing: true, wide: true }, { x: meldsEdge, y: edge, width: root.width - gap - meldsEdge,
+                        height: line - gap - edge, standing: false }, { x: left, y: line, width: right - left,
+                        height: hand.y - gap - line, standing: false }];
             }
             const column = dora.width;
             const hintFoot = (nextStep.text !== "" ? nextStep.y + nextStep.height : tools.y + tools.height) + gap;

@@ -16,6 +16,7 @@ Repeater {
         rotation: -90 * side.item.index
 
         RowLayout {
+            objectName: "seatName" + side.item.index
             x: -231
             y: 205
             width: 120
