@@ -250,6 +250,16 @@ TEST_P(TableTour, ToastsLeaveTheOffersAndTheTableInSight) {
     ExpectToastsClear(4, "offer-toasts");
 }
 
+TEST_P(TableTour, ToastsLeaveTheWaitsInSightToo) {
+    Play(stories::kRiichi);
+    AwaitOffer(Reach);
+    Hover(Held("9m"));
+    EXPECT_TRUE(IsShown("waitPreview"));
+    // The rooms run short here: in portrait what they cannot hold stands over the empty pond; in landscape the columns
+    // beside the table hold three.
+    ExpectToastsClear(app->Portrait() ? 4 : 3, "waits-toasts");
+}
+
 TEST_P(TableTour, TheScrollerFollowsADragAndDiscardsOnTwoTaps) {
     if (!app->Portrait()) Turn();
     Play(stories::kChi);

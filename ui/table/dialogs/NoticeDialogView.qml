@@ -96,7 +96,7 @@ Item {
         const standing = root.rooms.findIndex(room => room.standing);
         const spill = standing >= 0 ? standing : root.rooms.length - 1;
         const room = root.rooms[spill];
-        const all = laid[spill].flatMap(row => row.map(place => place.toast)).concat(toasts);
+        const all = [].concat(...laid[spill].map(row => row.map(place => place.toast)), toasts);
         const rows = root.rowsIn(room, all, 1);
         const pairs = root.heightOf(rows) > room.height && room.width >= root.pairWidth;
         laid[spill] = pairs ? root.rowsIn(room, all, 2) : rows;
