@@ -7,6 +7,7 @@
 #include <QtEndian>
 #include <ctime>
 
+#include "Memory.h"
 #include "client/request/WebRequestExtensions.h"
 #include "scene/Simulation.h"
 
@@ -54,21 +55,6 @@ void DecodeLongest(benchmark::State& state, Reply (*make)()) {
     state.counters["of limit"] = static_cast<double>(body.size()) / WebRequestExtensions::kReplyLimit;
 }
 
-/// The process's peak resident set since the last reset, in MB.
-double PeakMegabytes() {
-    QFile status("/proc/self/status");
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1000;
-    }
-    return 0;
-}
-
-void ResetPeak() {
-    QFile clear("/proc/self/clear_refs");
-    if (clear.open(QIODevice::WriteOnly)) clear.write("5");
-}
-
 double ThreadSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
@@ -92,12 +78,12 @@ void DecodeWorstAtTheLimit(benchmark::State& state) {
     double peak = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        ResetPeak();
-        const double before = PeakMegabytes();
+        bench::ResetPeak();
+        const double before = bench::Megabytes("VmHWM:");
         state.ResumeTiming();
         benchmark::DoNotOptimize(Decode<Reply>(body));
         state.PauseTiming();
-        peak = std::max(peak, PeakMegabytes() - before);
+        peak = std::max(peak, bench::Megabytes("VmHWM:") - before);
         state.ResumeTiming();
     }
     state.counters["bytes"] = static_cast<double>(body.size());
@@ -157,13 +143,13 @@ void RefuseOversized(benchmark::State& state) {
     const QString url = QString("http://127.0.0.1:%1/Picup/GetPaifuPicUp").arg(server.serverPort());
     double busy = 0, peak = 0;
     for (auto _ : state) {
-        ResetPeak();
-        const double before = PeakMegabytes(), start = ThreadSeconds();
+        bench::ResetPeak();
+        const double before = bench::Megabytes("VmHWM:"), start = ThreadSeconds();
         bool answered = false;
         WebRequestExtensions::Post<PaifuPicUpJson>(url, {}, [&](const auto& reply) { answered = !reply; });
         while (!answered) simulation.Step();
         busy += ThreadSeconds() - start;
-        peak = std::max(peak, PeakMegabytes() - before);
+        peak = std::max(peak, bench::Megabytes("VmHWM:") - before);
     }
     state.counters["thread ms"] = benchmark::Counter(busy * 1000, benchmark::Counter::kAvgIterations);
     state.counters["peak MB"] = peak;

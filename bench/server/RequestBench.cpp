@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 
+#include "Memory.h"
 #include "client/request/Url.h"
 #include "client/user/User.h"
 #include "scene/Simulation.h"
@@ -27,41 +28,35 @@ void StartLocalServer(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(server::LocalServer::StartIfNeeded());
 }
 
-void PostAndStore(benchmark::State& state) {
+/// The game on the local server, with a user of its own.
+struct Registered {
     scene::Simulation simulation;
-    const scene::Runtime runtime([](scene::SceneName) { return std::make_unique<scene::Object>(); });
-    const auto local = server::LocalServer::StartIfNeeded();
-    User::Register();
-    simulation.Step(2);
+    const scene::Runtime runtime{[](scene::SceneName) { return std::make_unique<scene::Object>(); }};
+    const std::unique_ptr<server::LocalServer> local = server::LocalServer::StartIfNeeded();
+
+    Registered() {
+        User::Register();
+        simulation.Step(2);
+    }
+};
+
+void PostAndStore(benchmark::State& state) {
+    Registered game;
     const Form form{
         {"generate_id", User::GenerateId()}, {"type", 0}, {"comment", QString(500, u'東')}, {"app_ver", "1"}};
     for (auto _ : state) {
         WebRequestExtensions::Post(Url::FeedBack("Send"), form);
-        simulation.Step();
+        game.simulation.Step();
     }
-    if (!simulation.device.errors.isEmpty()) state.SkipWithError(qPrintable(simulation.device.errors.first()));
-}
-
-/// The resident set in megabytes of a million bytes, and its peak since the last reset.
-double Megabytes(const char* line) {
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& entry : status.readAll().split('\n')) {
-        if (entry.startsWith(line))
-            return entry.mid(qstrlen(line)).trimmed().split(' ').value(0).toDouble() * 1024 / 1e6;
-    }
-    return 0;
+    if (!game.simulation.device.errors.isEmpty())
+        state.SkipWithError(qPrintable(game.simulation.device.errors.first()));
 }
 
 /// A feedback message from another program of the machine, too big in one way or another: 0 a body of 64 MB, 1 a
 /// body of 200 KB in 50,000 fields, 2 a field of 200 KB, 3 a body of 64 MB from a sender that sends it all before it
 /// reads the answer.
 void Refuse(benchmark::State& state) {
-    scene::Simulation simulation;
-    const scene::Runtime runtime([](scene::SceneName) { return std::make_unique<scene::Object>(); });
-    const auto local = server::LocalServer::StartIfNeeded();
-    User::Register();
-    simulation.Step(2);
+    Registered game;
     const QUrl url(Url::FeedBack("Send"));
     const QByteArray form = "generate_id=" + User::GenerateId().toUtf8() + "&type=0&app_ver=1&comment=";
     const int kind = static_cast<int>(state.range(0));
@@ -74,10 +69,8 @@ void Refuse(benchmark::State& state) {
     double growth = 0;
     int status = 0;
     for (auto _ : state) {
-        QFile reset("/proc/self/clear_refs");
-        if (reset.open(QIODevice::WriteOnly)) reset.write("5");
-        reset.close();
-        const double before = Megabytes("VmRSS:");
+        bench::ResetPeak();
+        const double before = bench::Megabytes("VmRSS:");
         auto sent = std::async(std::launch::async, [&] { return request.Send(url.port()); });
         while (sent.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
             QElapsedTimer pass;
@@ -86,12 +79,12 @@ void Refuse(benchmark::State& state) {
             longest = std::max(longest, pass.nsecsElapsed() / 1e6);
         }
         status = sent.get();
-        growth = std::max(growth, Megabytes("VmHWM:") - before);
+        growth = std::max(growth, bench::Megabytes("VmHWM:") - before);
     }
     state.counters["status"] = status;
     state.counters["longest_pass_ms"] = longest;
     state.counters["peak_growth_MB"] = growth;
-    state.counters["stored"] = static_cast<double>(local->Db().Query("SELECT * FROM feedback").size());
+    state.counters["stored"] = static_cast<double>(game.local->Db().Query("SELECT * FROM feedback").size());
 }
 
 BENCHMARK(DecodeRankingOf1000)->Unit(benchmark::kMicrosecond);
