@@ -66,6 +66,37 @@ private:
     qint64 sent_ = 0;
 };
 
+/// Answers every request with one response, and counts the requests.
+class Answerer : public QTcpServer {
+public:
+    Answerer(const QHostAddress& address, QByteArray head, QByteArray body = {})
+        : head_(std::move(head)), body_(std::move(body)) {
+        listen(address);
+    }
+
+    QString Url(const QString& path = "/Group/Ask") const {
+        return QString("http://%1:%2%3").arg(serverAddress().toString()).arg(serverPort()).arg(path);
+    }
+    int requests = 0;
+
+protected:
+    void incomingConnection(qintptr handle) override {
+        auto* socket = new QTcpSocket(this);
+        socket->setSocketDescriptor(handle);
+        connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+            if (!socket->readAll().contains("\r\n\r\n")) return;
+            ++requests;
+            socket->write(head_ + "Content-Length: " + QByteArray::number(body_.size()) +
+                          "\r\nConnection: close\r\n\r\n" + body_);
+            socket->disconnectFromHost();
+        });
+    }
+
+private:
+    QByteArray head_;
+    QByteArray body_;
+};
+
 class Request : public ClientTest {
 protected:
     void Post(const QString& url = "https://example.test/Group/Ask", const Form& form = {}, int timeout = 0) {
@@ -162,6 +193,30 @@ TEST_F(Request, GoesInClearOnlyToThisMachine) {
         EXPECT_THAT(answers, ElementsAre(false)) << url;
         EXPECT_EQ(device.virtualHttp->sent.size(), sent) << url;
         EXPECT_THAT(device.errors.join('\n').toStdString(), testing::HasSubstr("Only https:// is accepted")) << url;
+    }
+}
+
+TEST_F(Request, ARedirectStaysOnItsHost) {
+    const QByteArray ok = "HTTP/1.1 200 OK\r\nContent-Type: application/x-msgpack\r\n",
+                     reply = QByteArray::fromHex("91 C0");
+    Answerer far(QHostAddress("127.0.0.2"), ok, reply), near(QHostAddress::LocalHost, ok, reply);
+    ASSERT_TRUE(far.isListening()) << "This test needs the loopback address 127.0.0.2.";
+    const QString byName = QString("http://localhost:%1/Group/Ask").arg(near.serverPort());
+    for (const auto& [status, to, followed] :
+         {std::tuple{"307", far.Url(), false}, {"302", byName, false}, {"308", near.Url("/Group/Other"), true}}) {
+        SCOPED_TRACE(status + (" to " + to).toStdString());
+        far.requests = near.requests = 0;
+        answers.clear();
+        device.errors.clear();
+        Answerer redirecting(QHostAddress::LocalHost,
+                             "HTTP/1.1 " + QByteArray(status) + " Moved\r\nLocation: " + to.toLatin1() + "\r\n");
+        Post(redirecting.Url(), {{"generateId", "0123456789abcdef0123456789abcdef"}}, 5);
+        ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }, 10));
+        EXPECT_THAT(answers, ElementsAre(followed));
+        EXPECT_EQ(far.requests + near.requests, followed ? 1 : 0);
+        if (!followed) {
+            EXPECT_THAT(device.errors.join(' ').toStdString(), testing::HasSubstr("A redirect to another host"));
+        }
     }
 }
 

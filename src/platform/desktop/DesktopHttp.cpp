@@ -10,6 +10,16 @@ namespace platform {
 namespace {
 // Without a limit, a server that never answers would leave a spinner up for good.
 constexpr int kDefaultTimeoutSeconds = 30;
+
+/// Why a redirect from one hop to the next is not followed, or an empty text. The user id travels in most bodies, so a
+/// redirect stays with its host and never leaves TLS: a loopback address in clear can only lead to itself.
+QString RedirectRefusal(const QUrl& from, const QUrl& to) {
+    const QString scheme = to.scheme().toLower();
+    if (to.host().compare(from.host(), Qt::CaseInsensitive) != 0) return "A redirect to another host is refused.";
+    if (scheme == "https" || (scheme == "http" && from.scheme().toLower() == "http")) return {};
+    return "A redirect that leaves TLS is refused.";
+}
+
 }  // namespace
 
 bool IsLoopback(const QUrl& url) {
@@ -27,6 +37,7 @@ std::shared_ptr<const HttpResponse> DesktopHttp::Send(const HttpRequest& request
     if (!manager_) manager_ = std::make_unique<QNetworkAccessManager>();
 
     QNetworkRequest outgoing(request.url);
+    outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     outgoing.setTransferTimeout(1000 * (request.timeoutSeconds > 0 ? request.timeoutSeconds : kDefaultTimeoutSeconds));
     if (!request.contentType.isEmpty()) outgoing.setHeader(QNetworkRequest::ContentTypeHeader, request.contentType);
     QNetworkReply* reply =
@@ -43,10 +54,17 @@ std::shared_ptr<const HttpResponse> DesktopHttp::Send(const HttpRequest& request
         QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, cutOff);
         QObject::connect(reply, &QNetworkReply::readyRead, reply, cutOff);
     }
+    // The reply's URL is already the next hop's when it tells of a redirect.
+    QObject::connect(reply, &QNetworkReply::redirected, reply,
+                     [reply, response, hop = request.url](const QUrl& to) mutable {
+                         response->error = RedirectRefusal(std::exchange(hop, to), to);
+                         if (!response->error.isEmpty()) return reply->abort();
+                         Q_EMIT reply->redirectAllowed();
+                     });
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, response] {
         response->code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (!response->error.isEmpty()) {
-            // Cut off: the body is dropped unread.
+            // Cut off, or a redirect refused: the body is dropped unread.
         } else if (reply->error() == QNetworkReply::NoError) {
             response->body = reply->readAll();
         } else {
