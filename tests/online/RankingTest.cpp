@@ -159,7 +159,7 @@ TEST_F(Rankings, BeforeTheSecondTournamentThePreviousTabSaysThatThereIsNone) {
         EXPECT_EQ(fake.Sent(kGetRanking).size(), asked + (eventId < 4 ? 0 : 1)) << eventId;
         EXPECT_EQ(ranking.rankingScrollCreated->Count(), eventId < 4 ? 0 : 1) << eventId;
         if (eventId < 4) {
-            EXPECT_EQ(ranking.isNowButtonFilter->Text(), "ランキング表示まであと\nあと00:00:00");
+            EXPECT_EQ(ranking.isNowButtonFilter->Text(), "ランキング表示まで\nあと00:00:00");
         }
     }
     EXPECT_TRUE(fake.Sent(kGetRanking).back().contains("eventId=3"));

@@ -133,6 +133,9 @@ TEST_P(OnlineTour, TheTournamentsRankings) {
     Ask(ranking.userProfileDialog->closeButton);
     Ask("前回");
     EXPECT_TRUE(IsShown("前回の月例会はまだありません"));
+    const QString countdown = ranking.isNowButtonFilter->Text();
+    EXPECT_TRUE(IsShown(countdown));
+    EXPECT_EQ(countdown.count("あと"), 1) << countdown.toStdString();
     Shot("previous-none");
     Ask("歴代");
     EXPECT_TRUE(IsShown("過去の月例会はまだありません"));

@@ -120,7 +120,7 @@ void RankingManager::OpenRanking(const std::optional<client::GetsureiKaiRankingJ
 
 void RankingManager::Update() {
     if (!isNowButtonFilter->IsActive()) return;
-    isNowButtonFilter->SetText("ランキング表示まであと\n" + GetsureiKaiManager::GetRestTimeString());
+    isNowButtonFilter->SetText("ランキング表示まで\n" + GetsureiKaiManager::GetRestTimeString());
 }
 
 void RankingManager::UserProfileCall(PlayerId player) {
