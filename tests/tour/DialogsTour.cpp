@@ -69,9 +69,13 @@ TEST_P(DialogsTour, FromTheOpeningThroughALongWinToTheNextHand) {
     RunFor(1.05);
     EXPECT_EQ(Item("winPoints").property("text").toString(), "48000点");
     Shot("win-long", kSettled);
-    // A blank row parts the sticks from the yaku, also where the rows run in two columns.
-    const double yakuStep = CentreOf("ドラ5").y() - CentreOf("平和").y();
-    EXPECT_GT(CentreOf("リー棒 2本").y() - CentreOf("ドラ5").y(), yakuStep + 4);
+    // A whole blank row parts the sticks from the yaku, in one column as in two.
+    const auto middle = [&](const char* row) {
+        const QQuickItem& label = Item(row);
+        return label.mapToScene(label.boundingRect().center()).y();
+    };
+    const double yakuStep = middle("ドラ5") - middle("平和");
+    EXPECT_NEAR(middle("リー棒 2本") - middle("ドラ5"), 2 * yakuStep, 1) << "a row is " << yakuStep;
 
     Tap("卓を見る");
     Shot("win-table");

@@ -30,8 +30,8 @@ Grid {
             required property ResultNode item
 
             width: (root.room + root.columnSpacing) / root.columns - root.columnSpacing
-            // The blank before the sticks takes a whole row where a row of the other column stands beside it.
-            height: row.text === "" ? Theme.gap : root.rowHeight
+            // The blank before the sticks is a whole row too, in one column as in two.
+            height: root.rowHeight
             text: row.item.pointName.text
             value: row.item.point.text
             valueColor: row.item.bonus ? Theme.plus : Theme.gold
