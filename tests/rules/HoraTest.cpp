@@ -193,6 +193,25 @@ TEST_F(Hora, ThirteenUnconnectedTilesWinOnTheFirstDrawOnly) {
     EXPECT_FALSE(matches("147m258p369s12345z", "0Tsumo 0Dahai 1Tsumo"));
 }
 
+// Scored as the game offers it and the checker answers: under the house rule, on a hand that does not win otherwise.
+TEST_F(Hora, ThirteenUnconnectedTilesScoreOneYakumanUnderTheirRule) {
+    const auto score = [&](const char* text) -> std::string {
+        table.playLog = Log("0Tsumo 0Dahai 1Tsumo");
+        const HaiList tiles = Hand(text);
+        const HaiList hand(tiles.begin(), tiles.end() - 1);
+        const auto won = MahjongUtil::ShisanPutoHora(hand, tiles.back(), table, seat);
+        if (!won) return "none";
+        return std::string(won->MankanText()) + " " + std::to_string(won->point) + " " +
+               std::string(ToString(won->matchiYakuList.at(0).YakuManName()));
+    };
+    EXPECT_EQ(score("147m258p369s12344z"), "none");
+    table.settings[Local_ShisanPuto] = kRuleOn;
+    EXPECT_EQ(score("147m258p369s12344z"), "役満 32000 ShisanPuto");
+    EXPECT_EQ(score("146m258p369s12344z"), "none");
+    // Thirteen orphans have no partial run either; they complete the hand, and the win check scores them.
+    EXPECT_EQ(score("19m19p19s12345677z"), "none");
+}
+
 TEST_F(Hora, FuLines) {
     const auto fu = [&](const char* hand, const char* tile, AgariType type) {
         const TensuInfo score = Win(hand, tile, type).value();

@@ -9,10 +9,7 @@
 #include "ReadHand.h"
 #include "Verbs.h"
 #include "rules/score/Hora.h"
-#include "rules/shanten/ShantenUtil.h"
 #include "rules/table/TableUtil.h"
-#include "rules/tile/HaiUtility.h"
-#include "rules/yaku/MatchYaku.h"
 #include "store/saved/HouseRules.h"
 
 namespace check {
@@ -114,17 +111,6 @@ QJsonObject Describe(const TensuInfo& score) {
             {"yaku", QJsonArray::fromStringList(names)}};
 }
 
-/// Thirteen unconnected tiles and a pair win on the first draw, with their rule, although the hand is not complete.
-std::optional<TensuInfo> ThirteenUnconnected(const TableView& table, IHai win) {
-    const SeatView& winner = table.seats[kWinner];
-    if (!table.settings.IsOn(SettingType::Local_ShisanPuto)) return std::nullopt;
-    const HaiList tiles = HaiUtility::With(winner.teHai, win);
-    if (ShantenUtil::GetBestShantenAll(tiles, winner.furoList, true) == kShantenComplete) return std::nullopt;
-    const std::optional<MentsuComp> reading = ShisanPuto::JudgeMatch(tiles, win, table, kWinner);
-    if (!reading) return std::nullopt;
-    return MahjongUtil::YakumanTensuInfo(YakuManName::ShisanPuto, winner.fan, *reading);
-}
-
 QJsonObject Answer(const QJsonObject& question) {
     TableView table;
     table.settings = ReadRules(question);
@@ -151,7 +137,7 @@ QJsonObject Answer(const QJsonObject& question) {
     std::string refusal;
     const Agari agari{table, kWinner, tsumo ? AgariType::Tsumo : AgariType::Ron, winner.IsMenzen()};
     std::optional<TensuInfo> score = MahjongUtil::IsHora(winner.teHai, win, agari, refusal);
-    if (!score && tsumo) score = ThirteenUnconnected(table, win);
+    if (!score && tsumo) score = MahjongUtil::ShisanPutoHora(winner.teHai, win, table, kWinner);
     return score ? Describe(*score) : QJsonObject{{"point", 0}};
 }
 

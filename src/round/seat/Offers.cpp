@@ -8,7 +8,6 @@
 #include "rules/score/Hora.h"
 #include "rules/shanten/ShantenUtil.h"
 #include "rules/tile/HaiUtility.h"
-#include "rules/yaku/MatchYaku.h"
 #include "store/saved/SaveData.h"
 
 namespace game {
@@ -81,11 +80,7 @@ void PlayerBase::OfferWinOrAbort(Offers& offers, IHai hai, int shanten) {
         }
     } else if (turnCount == 1) {
         const rules::TableView table = mahjongManager.View();
-        if (IsOn(SettingType::Local_ShisanPuto)) {
-            if (const auto reading = rules::ShisanPuto::JudgeMatch(With(Hand(), hai), hai, table, index_)) {
-                offerWin(rules::MahjongUtil::YakumanTensuInfo(rules::YakuManName::ShisanPuto, fan_, *reading));
-            }
-        }
+        if (auto score = rules::MahjongUtil::ShisanPutoHora(Hand(), hai, table, index_)) offerWin(std::move(*score));
         if (IsOn(SettingType::Ryukyoku_KyushuKyuhai) && rules::SpecialRyukyokuUtil::KyushuKyuhai(table, index_)) {
             offers.push_back(NakiType::KyushuKyuhai);
         }

@@ -143,4 +143,15 @@ std::optional<TensuInfo> MahjongUtil::IsHora(HaiSpan haiList, IHai last, const A
     return best;
 }
 
+std::optional<TensuInfo> MahjongUtil::ShisanPutoHora(HaiSpan haiList, IHai last, const TableView& table, int seat) {
+    if (!table.settings.IsOn(SettingType::Local_ShisanPuto)) return std::nullopt;
+    const SeatView& winner = table.seats[seat];
+    HandTiles tiles(haiList);
+    tiles.push_back(last);
+    if (ShantenUtil::GetBestShantenAll(tiles, winner.furoList, true) == kShantenComplete) return std::nullopt;
+    const std::optional<MentsuComp> reading = ShisanPuto::JudgeMatch(tiles, last, table, seat);
+    if (!reading) return std::nullopt;
+    return YakumanTensuInfo(YakuManName::ShisanPuto, winner.fan, *reading);
+}
+
 }  // namespace rules

@@ -27,6 +27,11 @@ namespace MahjongUtil {
 /// is refused. A seat that keeps its latest `agariType` notes it itself.
 std::optional<TensuInfo> IsHora(HaiSpan haiList, IHai last, const Agari& agari, std::string& error);
 
+/// The score of thirteen unconnected tiles and a pair, a local yakuman that wins on the seat's first draw `last`
+/// although the concealed tiles `haiList` and it do not complete the hand; none without its house rule or without the
+/// match.
+std::optional<TensuInfo> ShisanPutoHora(HaiSpan haiList, IHai last, const TableView& table, int seat);
+
 /// Whether a ron on `last` is barred, for a hand with these waits.
 Furiten IsFuriten(IHai last, const Agari& agari, std::span<const MachiInfo> machiInfo);
 
