@@ -21,9 +21,16 @@ std::optional<QByteArray> ReadFile(const QString& path) {
 FileError ReplaceFile(const QString& path, const QByteArray& contents) {
     QFileInfo(path).dir().mkpath(".");
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    // Unbuffered, since Qt 6.4's commit() renames a file over the old one even when flushing its buffer has failed:
+    // a full disk would leave an empty file. Each write here reaches the file, and a failed one makes commit() fail.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
     file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    if (file.write(contents) != contents.size() || !file.commit()) return file.errorString();
+    if (const qint64 written = file.write(contents); written != contents.size()) {
+        // A write that stops short sets no error; the file is then discarded with `file`.
+        return written < 0 ? file.errorString()
+                           : QString("only %1 of %2 bytes could be written").arg(written).arg(contents.size());
+    }
+    if (!file.commit()) return file.errorString();
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <utility>
 
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -62,10 +63,16 @@ bool KeyValueStore::Save() {
     for (auto entry = values_.cbegin(); entry != values_.cend(); ++entry) stored.insert(entry.key(), entry.value());
 
     if (const FileError error = ReplaceFile(path_, QJsonDocument(stored).toJson())) {
-        LogError(QString("The saved values can't be written to %1 (%2).").arg(path_, *error));
+        // Once, and not at each of the saves that follow while the disk is full.
+        if (!std::exchange(failing_, true)) {
+            LogError(QString("The saved values can't be written to %1 (%2); they are kept in memory and saved at the "
+                             "next chance.")
+                         .arg(path_, *error));
+        }
         return false;
     }
     changed_ = false;
+    failing_ = false;
     return true;
 }
 

@@ -29,8 +29,8 @@ public:
     void DeleteKey(const QString& key);
     void DeleteAll();
 
-    /// Writes what has changed to disk, atomically: a crash leaves either the old values or the new.
-    /// A failure is logged and tried again at the next save.
+    /// Writes what has changed to disk, atomically: a crash or a full disk leaves either the old values or the new.
+    /// A failure is logged, once until a save succeeds, and tried again at the next save.
     bool Save();
 
 private:
@@ -40,6 +40,7 @@ private:
     QString path_;
     QHash<QString, QJsonValue> values_;
     bool changed_ = false;
+    bool failing_ = false;
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include "client/user/FileExtensions.h"
 #include "platform/Files.h"
+#include "support/FileSizeLimit.h"
 #include "support/client/ClientTest.h"
 
 using namespace client;
@@ -54,6 +55,20 @@ TEST_F(UserId, SurvivesAFileThatCannotBeWritten) {
     EXPECT_EQ(User::GenerateId(), "abc");
     EXPECT_TRUE(device.log.contains("GenerateId Write Failure : GenerateId.txt"));
     EXPECT_FALSE(User::Reset());
+}
+
+TEST_F(UserId, AFullDiskLeavesTheFileWithTheOldId) {
+    User::SetGenerateId("0123456789abcdef0123456789abcdef");
+    EXPECT_EXIT(
+        {
+            {
+                const FileSizeLimit full(10);
+                User::SetGenerateId("fedcba9876543210fedcba9876543210");
+            }
+            std::cerr << platform::ReadFile(file)->toStdString();
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "^0123456789abcdef0123456789abcdef$");
 }
 
 TEST_F(UserId, FileIsReadAsItIsButForAByteOrderMark) {

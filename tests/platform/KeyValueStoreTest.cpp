@@ -7,6 +7,7 @@
 
 #include "platform/Files.h"
 #include "platform/virtual/VirtualPlatform.h"
+#include "support/FileSizeLimit.h"
 #include "support/Printers.h"
 
 namespace {
@@ -58,6 +59,31 @@ TEST_F(SavedValues, AFailedSaveIsReportedAndTriedAgain) {
     QFile::remove(path);
     EXPECT_TRUE(store.Save());
     EXPECT_EQ(KeyValueStore(path + "/saved.json").GetInt("count"), 1);
+}
+
+// As on a full disk: the file keeps the last values that were saved whole, the failure is logged once, and the values
+// that are held in memory reach the file once there is room again.
+TEST_F(SavedValues, AFullDiskLeavesTheLastSavedValues) {
+    KeyValueStore store(path);
+    store.SetString("name", QString(400, 'x'));
+    ASSERT_TRUE(store.Save());
+    const QByteArray saved = *ReadFile(path);
+    EXPECT_EXIT(
+        {
+            int succeeded = 0;
+            {
+                const FileSizeLimit full(100);
+                for (int count = 1; count <= 3; ++count) {
+                    store.SetInt("count", count);
+                    succeeded += store.Save();
+                }
+            }
+            std::cerr << succeeded << " saved, " << (ReadFile(path) == saved ? "kept" : "lost") << ", "
+                      << device.errors.size() << " error, ";
+            std::cerr << (store.Save() && KeyValueStore(path).GetInt("count") == 3 ? "saved later" : "not saved later");
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "^0 saved, kept, 1 error, saved later$");
 }
 
 TEST_F(SavedValues, AKillDuringASaveLeavesTheOldOrTheNewValues) {
