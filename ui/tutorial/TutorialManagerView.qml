@@ -31,7 +31,7 @@ Item {
         marks: root.model.marks
         targets: root.model.targets
         spared: ["hand", "melds", "handScroller", "callButtons", "centrePanel", "skipButton"]
-        kept: ["shanten", "doraPanel", "waitPreview"]
+        clearOfPointer: ["shanten", "doraPanel", "waitPreview"]
         cardSize: Qt.size(card.width, card.height)
         shade: Theme.lessonShade
         frameColor: Theme.gold
@@ -54,6 +54,8 @@ Item {
     TutorialPointer {
         place: root.step ? light.pointerFrame : Qt.rect(0, 0, 0, 0)
         angle: light.pointerAngle
+        size: light.pointerSize
+        hop: light.pointerHop
     }
     TutorialCard {
         id: card

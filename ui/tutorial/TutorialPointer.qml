@@ -8,6 +8,9 @@ Item {
     // The room of the arrow and its hop, and its turn: 0 when it comes from above, 90 from the right.
     required property rect place
     required property int angle
+    // The arrow's size and how far it hops, as the room was reckoned with them.
+    required property real size
+    required property real hop
 
     x: root.place.x
     y: root.place.y
@@ -19,27 +22,27 @@ Item {
     Item {
         anchors.centerIn: parent
         width: arrow.width
-        height: arrow.height + 8
+        height: arrow.height + root.hop
         rotation: root.angle
 
         Rectangle {
             id: arrow
 
-            property real hop
+            property real raised
 
-            y: 8 - arrow.hop
-            width: 28
-            height: 28
-            radius: 14
+            y: root.hop - arrow.raised
+            width: root.size
+            height: root.size
+            radius: root.size / 2
             color: Theme.gold
             border.color: Theme.ink
 
-            SequentialAnimation on hop {
+            SequentialAnimation on raised {
                 running: root.visible
                 loops: 12
 
-                NumberAnimation { from: 0; to: 8; duration: Theme.slow / 2; easing.type: Easing.OutQuad }
-                NumberAnimation { from: 8; to: 0; duration: Theme.slow / 2; easing.type: Easing.InQuad }
+                NumberAnimation { from: 0; to: root.hop; duration: Theme.slow / 2; easing.type: Easing.OutQuad }
+                NumberAnimation { from: root.hop; to: 0; duration: Theme.slow / 2; easing.type: Easing.InQuad }
             }
 
             Glyph {

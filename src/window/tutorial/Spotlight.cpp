@@ -14,8 +14,8 @@ constexpr qreal kEdge = 8;
 constexpr qreal kClearance = 14;
 constexpr qreal kPlacingStep = 4;
 /// The pointer is a round arrow that hops towards the first target and back.
-constexpr qreal kPointerSize = 28;
-constexpr qreal kPointerReach = kPointerSize + 8;
+constexpr qreal kPointerSize = Spotlight::kPointerSize;
+constexpr qreal kPointerReach = Spotlight::kPointerSize + Spotlight::kPointerHop;
 constexpr qreal kPointerGap = 3;
 
 bool Shows(const QQuickItem& item, const QVariant& thing) {
@@ -122,14 +122,14 @@ void Spotlight::PlacePointer() {
     pointerFrame_ = {};
     pointerAngle_ = 0;
     if (targetFrames_.isEmpty()) return;
-    QList<QRectF> kept = markFrames_ + targetFrames_ + Frames(kept_);
-    kept.removeIf([](const QRectF& frame) { return frame.isEmpty(); });
+    QList<QRectF> avoided = markFrames_ + targetFrames_ + Frames(clearOfPointer_);
+    avoided.removeIf([](const QRectF& frame) { return frame.isEmpty(); });
     const QList<QRectF> spared = Frames(spared_);
     qreal best = std::numeric_limits<qreal>::infinity();
     for (const int angle : {0, -90, 90, 180}) {
         const QRectF place = PointerRoom(targetFrames_[0], angle);
         const qreal outside = place.width() * place.height() - Covered(place, {boundingRect()});
-        const qreal cost = 1000 * (outside + Covered(place, kept)) + Covered(place, spared);
+        const qreal cost = 1000 * (outside + Covered(place, avoided)) + Covered(place, spared);
         if (cost >= best) continue;
         best = cost;
         pointerFrame_ = place;

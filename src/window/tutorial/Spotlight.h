@@ -19,7 +19,7 @@ class Spotlight : public QQuickPaintedItem {
     /// The names of items that the card and the pointer cover only if they must.
     Q_PROPERTY(QStringList spared MEMBER spared_ NOTIFY aimed)
     /// The names of items that tell what a lesson is about, which the pointer covers only if it cannot help it.
-    Q_PROPERTY(QStringList kept MEMBER kept_ NOTIFY aimed)
+    Q_PROPERTY(QStringList clearOfPointer MEMBER clearOfPointer_ NOTIFY aimed)
     Q_PROPERTY(QSizeF cardSize MEMBER cardSize_ NOTIFY aimed)
     Q_PROPERTY(QColor shade MEMBER shade_ NOTIFY aimed)
     Q_PROPERTY(QColor frameColor MEMBER frameColor_ NOTIFY aimed)
@@ -31,14 +31,22 @@ class Spotlight : public QQuickPaintedItem {
     /// right, -90 from the left, 180 from below.
     Q_PROPERTY(QRectF pointerFrame READ PointerFrame NOTIFY placed)
     Q_PROPERTY(int pointerAngle READ PointerAngle NOTIFY placed)
+    /// The pointer's round arrow, and how far it hops towards the target.
+    Q_PROPERTY(qreal pointerSize READ PointerSize CONSTANT)
+    Q_PROPERTY(qreal pointerHop READ PointerHop CONSTANT)
 
 public:
+    static constexpr qreal kPointerSize = 28;
+    static constexpr qreal kPointerHop = 8;
+
     Spotlight();
 
     QPointF CardPosition() const { return cardPosition_; }
     QRectF TargetFrame() const { return targetFrames_.value(0); }
     QRectF PointerFrame() const { return pointerFrame_; }
     int PointerAngle() const { return pointerAngle_; }
+    static qreal PointerSize() { return kPointerSize; }
+    static qreal PointerHop() { return kPointerHop; }
     /// One for each mark, empty where nothing of it is in sight; and one for each target in sight.
     const QList<QRectF>& MarkFrames() const { return markFrames_; }
     const QList<QRectF>& TargetFrames() const { return targetFrames_; }
@@ -67,7 +75,7 @@ private:
     QVariantList marks_;
     QVariantList targets_;
     QStringList spared_;
-    QStringList kept_;
+    QStringList clearOfPointer_;
     QSizeF cardSize_;
     QColor shade_;
     QColor frameColor_;
