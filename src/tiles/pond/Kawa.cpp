@@ -20,11 +20,11 @@ Hai3D* Kawa::SetHai(rules::IHai hai, bool reach) {
 
     _haiList.push_back(view);
     rightEdges_.push_back(left + size.x());
-    Count();
+    UpdateRows();
     return view;
 }
 
-void Kawa::Count() {
+void Kawa::UpdateRows() {
     const int count = static_cast<int>(_haiList.size());
     SetRows(std::min((count + Col - 1) / Col, kRows));
 }
@@ -41,7 +41,7 @@ void Kawa::Naki() {
     called->SetActive(false);
     _haiList.pop_back();
     rightEdges_.pop_back();
-    Count();
+    UpdateRows();
 }
 
 std::vector<Hai3D*> Kawa::GetHai3D() const {

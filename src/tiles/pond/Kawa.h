@@ -28,7 +28,8 @@ public:
     rules::HaiList GetHaiList() const { return ToHaiList(GetHai3D()); }
 
 private:
-    void Count();
+    /// Sets `rows` from the discards placed.
+    void UpdateRows();
 
     std::vector<Hai3D*> _haiList;
     /// The right edge of each tile at rest: a tile may still be in flight when the next is placed.

@@ -62,17 +62,18 @@ Item {
                     root.riseTiles = Math.max(root.riseTiles, (column.facesHeight - root.uprightHeight) / root.tileWidth);
                 }
                 // How far the tallest place of the meld that begins here stands above the upright tiles.
-                function meldRise(): real {
+                // Each takes the count of places, so that a binding that calls it is evaluated again as places come.
+                function meldRise(count: int): real {
                     let rise = 0;
-                    for (let i = column.index; i < column.index + column.item.callSize && i < places.count; ++i) {
+                    for (let i = column.index; i < column.index + column.item.callSize && i < count; ++i) {
                         const place = places.itemAt(i) as Item;
                         if (place)
                             rise = Math.max(rise, place.facesHeight - root.uprightHeight);
                     }
                     return rise;
                 }
-                function meldWidth(): real {
-                    const last = places.itemAt(Math.min(column.index + column.item.callSize, places.count) - 1) as Item;
+                function meldWidth(count: int): real {
+                    const last = places.itemAt(Math.min(column.index + column.item.callSize, count) - 1) as Item;
                     return last ? last.x + last.width - column.x - faces.x : column.item.callSize * root.tileWidth;
                 }
 
@@ -89,8 +90,8 @@ Item {
                 // It keeps its size when the row shrinks.
                 Badge {
                     x: faces.x
-                    y: root.rise - (places.count, column.meldRise()) - root.headroom / row.scale
-                    width: (places.count, column.meldWidth()) * row.scale
+                    y: root.rise - column.meldRise(places.count) - root.headroom / row.scale
+                    width: column.meldWidth(places.count) * row.scale
                     height: 16
                     scale: 1 / row.scale
                     transformOrigin: Item.TopLeft
