@@ -12,8 +12,8 @@ namespace server {
 /// folder. While one exists, `client::Url` points at it.
 class LocalServer {
 public:
-    /// Null when a server URL is configured, or when it can't start, which is logged: the app is then simply offline.
-    /// A database that can't be used is set aside for a fresh one.
+    /// Null when a server URL is configured, or when it can't listen, which is logged: the app is then simply offline.
+    /// It listens also while its database can't be used, and answers each request with an error until it can.
     static std::unique_ptr<LocalServer> StartIfNeeded();
     ~LocalServer();
 

@@ -1,11 +1,15 @@
 #include "server/LocalServer.h"
 
+#include <QRandomGenerator>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <thread>
 
 #include "client/remote/GeneralController.h"
 #include "client/request/Url.h"
 #include "client/user/User.h"
 #include "platform/Files.h"
+#include "support/FileSizeLimit.h"
 #include "support/client/ClientTest.h"
 #include "support/server/RawHttp.h"
 
@@ -87,6 +91,86 @@ TEST_F(Local, SetsAsideADatabaseThatItCantUseAndStartsAfresh) {
     EXPECT_EQ(local->Db().Query("SELECT * FROM feedback").size(), 1) << "a file from before it was marked is kept";
     EXPECT_THAT(device.errors, testing::IsEmpty());
     EXPECT_FALSE(QFile::exists(path + ".unreadable4"));
+}
+
+// With no room on the disk even for the journal, a sound file stays where it is, each request is answered with an
+// error, and once there is room the file is used again, with all that it held.
+TEST_F(Local, KeepsASoundFileThatItCantUseForNowAndTriesAgain) {
+    ASSERT_EQ(Post(Url::TVGetsureiKai("UpdateUserName"), {{"generateId", id}, {"name", "みる"}, {"ver", "1"}}), "");
+    local.reset();
+    ASSERT_FALSE(QFile::exists(path + "-wal"));
+    const QByteArray stored = *platform::ReadFile(path);
+    const auto login = [this] {
+        return Post(Url::User("Login"), {{"generateId", id}, {"appVer", "2"}, {"model", "m"}});
+    };
+    EXPECT_EXIT(
+        {
+            QString refused;
+            {
+                const FileSizeLimit full(0);
+                local = LocalServer::StartIfNeeded();
+                refused = login() + " / " + login();
+            }
+            const bool kept = platform::ReadFile(path) == stored && !QFile::exists(path + ".unreadable");
+            const QString later = login();
+            std::cerr << refused.section(" (", 0, 0).toStdString() << ", " << (kept ? "kept" : "set aside") << ", "
+                      << (later.isEmpty() ? "answered later" : later.toStdString()) << ", "
+                      << local->Db().First("SELECT name FROM users")->Text(0).toStdString() << ", "
+                      << device.log.filter("can't use its database").size() << " logged";
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0),
+        "^The database failed: disk I/O error.* / The database failed: disk I/O error.*, kept, answered later, みる, "
+        "1 logged$");
+}
+
+// Damage past the first page, which opening the file doesn't read: the file is set aside at the first statement that
+// meets the damage, or by the look over the whole file, and the request is answered from a fresh one.
+TEST_F(Local, SetsAsideAFileDamagedInsideAndAnswersFromAFreshOne) {
+    for (int feedback = 0; feedback < 50; ++feedback) ASSERT_EQ(SendFeedBack(id, "0", QString(500, 'c')), "");
+    local.reset();
+    QByteArray damaged = *platform::ReadFile(path);
+    ASSERT_GT(damaged.size(), 4096 * 4);
+    for (qsizetype at = 4096; at < damaged.size(); ++at) damaged[at] = char(QRandomGenerator::global()->generate());
+    ASSERT_FALSE(platform::ReplaceFile(path, damaged));
+
+    device.errors.clear();
+    local = LocalServer::StartIfNeeded();
+    for (int request = 0; request < 3; ++request) {
+        EXPECT_EQ(Post(Url::TVGetsureiKai("UpdateUserName"), {{"generateId", id}, {"name", "みる"}, {"ver", "1"}}), "");
+    }
+    EXPECT_TRUE(RunUntil([this] { return !device.log.filter(".unreadable").isEmpty(); }, 5));
+    Step(10);
+    EXPECT_EQ(platform::ReadFile(path + ".unreadable"), damaged);
+    EXPECT_FALSE(QFile::exists(path + ".unreadable2"));
+    EXPECT_EQ(device.log.filter("can't use its database").size(), 1);
+    EXPECT_EQ(local->Db().First("SELECT name FROM users")->Text(0), "みる") << "the player was taken back";
+}
+
+// Another program that writes the file, as a second copy of the game once did: a request waits for it.
+TEST_F(Local, AWriteWaitsForAnotherProgramsTransaction) {
+    int answered = 0;
+    for (int round = 0; round < 10; ++round) {
+        std::atomic<bool> holding = false;
+        std::thread other([&] {
+            {
+                auto db = QSqlDatabase::addDatabase("QSQLITE", "other");
+                db.setDatabaseName(path);
+                QSqlQuery query(db);
+                if (!db.open() || !query.exec("BEGIN IMMEDIATE") || !query.exec("UPDATE users SET model = 'other'")) {
+                    ADD_FAILURE() << query.lastError().text().toStdString();
+                }
+                holding = true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                query.exec("COMMIT");
+            }
+            QSqlDatabase::removeDatabase("other");
+        });
+        while (!holding) std::this_thread::yield();
+        answered += Post(Url::User("Login"), {{"generateId", id}, {"appVer", "2"}, {"model", "m"}}).isEmpty();
+        other.join();
+    }
+    EXPECT_EQ(answered, 10);
 }
 
 TEST_F(Local, TakesBackAnIdThatItIssuedAndHasLost) {

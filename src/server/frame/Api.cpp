@@ -1,5 +1,10 @@
 #include "server/frame/Api.h"
 
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QUuid>
+
+#include "platform/Files.h"
 #include "platform/Platform.h"
 #include "server/Endpoints.h"
 
@@ -11,19 +16,112 @@ QByteArray Failure(const QString& error) {
     return client::Encode<client::MessagePackObjectBase>({{.error = error}});
 }
 
+/// What SQLite finds wrong with the file at `path` in a look over all of it; nothing when it finds nothing, or when it
+/// can't look. It reads, on a connection of its own, beside the server's.
+std::optional<QString> Damage(const QString& path) {
+    std::optional<QString> damage;
+    const QString name = QUuid::createUuid().toString();
+    {
+        QSqlDatabase connection = QSqlDatabase::addDatabase("QSQLITE", name);
+        connection.setDatabaseName(path);
+        connection.setConnectOptions("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=1000");
+        QSqlQuery query(connection);
+        if (connection.open() && query.exec("PRAGMA quick_check") && query.next() &&
+            query.value(0).toString() != "ok") {
+            damage = query.value(0).toString();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return damage;
+}
+
 }  // namespace
 
-Api::Api(const QString& databasePath) : db_(databasePath) {
-    db_.Execute("BEGIN");
+Api::Api(QString databasePath) : path_(std::move(databasePath)) {
     for (const auto addGroup : kEndpointGroups) addGroup(*this);
-    db_.Execute("COMMIT");
+    try {
+        Open();
+    } catch (const DatabaseError&) {
+        // Logged; the requests try again.
+    }
+}
+
+Api::~Api() {
+    if (check_) check_->wait();
+}
+
+Database& Api::Db() {
+    if (!db_) Open();
+    return *db_;
+}
+
+void Api::Open() {
+    for (bool afresh = false;; afresh = true) {
+        try {
+            auto db = std::make_unique<Database>(path_);
+            db->Execute("BEGIN IMMEDIATE");
+            for (const char* table : tables_) db->Execute(table);
+            db->Execute("COMMIT");
+            db_ = std::move(db);
+            ++opened_;
+            failing_ = false;
+            CheckWhole();
+            return;
+        } catch (const DatabaseError& error) {
+            if (!afresh && error.damaged && QFileInfo::exists(path_)) {
+                SetAside(error);
+                continue;
+            }
+            // Once, and not at each request that follows while the disk is full.
+            if (!std::exchange(failing_, true)) {
+                platform::LogError(QString("The local server can't use its database %1 (%2); it tries again at the "
+                                           "next request.")
+                                       .arg(path_, error.what()));
+            }
+            throw;
+        }
+    }
+}
+
+/// Moves the file out of the way, with its companions and the log that belongs to it.
+void Api::SetAside(const DatabaseError& error) {
+    db_.reset();
+    const std::optional<QString> aside = platform::SetAside(path_);
+    if (!aside) return;  // then the fresh file can't be made either, which is logged
+    for (const char* companion : {"-wal", "-shm", "-journal"}) {
+        if (QFileInfo::exists(path_ + companion)) QFile::rename(path_ + companion, *aside + companion);
+    }
+    platform::LogError(
+        QString("The local server can't use its database %1 (%2); it starts afresh. The file is kept as %3")
+            .arg(path_, error.what(), *aside));
+}
+
+/// Half a second for a file of 400 MB, which is too long for the game's thread.
+void Api::CheckWhole() {
+    if (check_ && !check_->isFinished()) return;
+    if (check_) check_->wait();
+    check_.reset(QThread::create([this, path = path_, opened = opened_] {
+        const std::optional<QString> damage = Damage(path);
+        if (!damage) return;
+        QMetaObject::invokeMethod(checked_.get(), [this, opened, damage] {
+            if (opened == opened_ && db_) SetAside(DatabaseError(damage->toStdString(), true));
+        });
+    }));
+    check_->start();
 }
 
 std::optional<QByteArray> Api::Answer(const QString& path, const client::Form& form) {
     const auto endpoint = endpoints_.constFind(path);
     if (endpoint == endpoints_.constEnd()) return std::nullopt;
     try {
-        return Transact(*endpoint, form);
+        try {
+            return Transact(*endpoint, form);
+        } catch (const DatabaseError& error) {
+            if (!error.damaged) throw;
+            // The damage lay where nothing had looked before: the request is answered from a fresh file.
+            SetAside(error);
+            return Transact(*endpoint, form);
+        }
     } catch (const Refusal& refusal) {
         return Failure(refusal.error);
     } catch (const DatabaseError& error) {
@@ -32,14 +130,20 @@ std::optional<QByteArray> Api::Answer(const QString& path, const client::Form& f
 }
 
 QByteArray Api::Transact(const Endpoint& endpoint, const client::Form& form) {
-    db_.Execute("BEGIN");
+    Database& db = Db();
+    // The lock is taken at the start, so that a file that another program writes is waited for rather than failed.
+    db.Execute("BEGIN IMMEDIATE");
     try {
-        Request request(db_, form, platform::Now());
+        Request request(db, form, platform::Now());
         const QByteArray body = endpoint(request);
-        db_.Execute("COMMIT");
+        db.Execute("COMMIT");
         return body;
     } catch (...) {
-        db_.Execute("ROLLBACK");
+        try {
+            db.Execute("ROLLBACK");
+        } catch (const DatabaseError&) {
+            db_.reset();  // closing undoes the transaction; the next request opens the file again
+        }
         throw;
     }
 }

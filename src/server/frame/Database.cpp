@@ -14,7 +14,7 @@ constexpr int kApplicationId = 0x4d727431;
 
 DatabaseError Failure(const QSqlError& error, const std::string& what) {
     const int code = error.nativeErrorCode().toInt() & 0xff;  // extended codes keep the primary one in the low byte
-    return DatabaseError(what, code == 5 || code == 6);       // SQLITE_BUSY, SQLITE_LOCKED
+    return DatabaseError(what, code == 11 || code == 26);     // SQLITE_CORRUPT, SQLITE_NOTADB
 }
 
 }  // namespace
@@ -23,6 +23,7 @@ Database::Database(const QString& path)
     : connection_(QSqlDatabase::addDatabase("QSQLITE", QUuid::createUuid().toString())) {
     try {
         connection_.setDatabaseName(path);
+        connection_.setConnectOptions("QSQLITE_BUSY_TIMEOUT=1000");
         if (!connection_.open()) throw Failure(connection_.lastError(), connection_.lastError().text().toStdString());
         Check();  // before anything is written to a file that may not be this server's
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
@@ -43,7 +44,7 @@ void Database::Check() {
     if (owner == kApplicationId) return;
     const bool empty = !First("SELECT 1 FROM sqlite_master");
     const bool ours = First("SELECT 1 FROM pragma_table_info('users') WHERE name = 'fingerprint'").has_value();
-    if (owner != 0 || !(empty || ours)) throw DatabaseError("it belongs to another program");
+    if (owner != 0 || !(empty || ours)) throw DatabaseError("it belongs to another program", true);
     Execute(("PRAGMA application_id = " + QByteArray::number(kApplicationId)).constData());
 }
 

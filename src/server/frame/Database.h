@@ -9,10 +9,12 @@
 namespace server {
 
 struct DatabaseError : std::runtime_error {
-    explicit DatabaseError(const std::string& what, bool busy = false) : std::runtime_error(what), busy(busy) {}
+    explicit DatabaseError(const std::string& what, bool damaged = false)
+        : std::runtime_error(what), damaged(damaged) {}
 
-    /// Another connection holds the file, which is in use rather than unreadable.
-    bool busy;
+    /// The file is damaged or another program's. Otherwise it can't be used for now (a full disk, an I/O error,
+    /// another program's lock), or the statement was at fault, and the file is as good as it was.
+    bool damaged;
 };
 
 /// One row of a result, by column number.
@@ -33,7 +35,8 @@ private:
 /// Everything here throws DatabaseError.
 class Database {
 public:
-    /// Makes the file when there is none. Also throws when the file is damaged or another program's.
+    /// Makes the file when there is none. Also throws when the file is damaged or another program's. A statement that
+    /// finds the file locked by another connection waits for it a second.
     explicit Database(const QString& path);
     Database(const Database&) = delete;
     ~Database();
