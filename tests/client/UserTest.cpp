@@ -71,6 +71,48 @@ TEST_F(UserId, AFullDiskLeavesTheFileWithTheOldId) {
         testing::ExitedWithCode(0), "^0123456789abcdef0123456789abcdef$");
 }
 
+TEST_F(UserId, FileIsReadAsATextEditorSavesIt) {
+    const QString id = "0123456789abcdef0123456789abcdef";
+    const struct {
+        const char* what;
+        QByteArray text;
+        QString read;
+    } cases[] = {
+        {"a line", id.toLatin1() + "\n", id},
+        {"a line ended as on Windows", "\xEF\xBB\xBF" + id.toLatin1() + "\r\n", id},
+        {"white space and capitals", " " + id.toUpper().toLatin1() + "\t\n", id},
+        {"another server's id", "Top-Secret\n", "Top-Secret"},
+        {"an emptied file", "", ""},
+        {"empty lines", "\n\n", ""},
+    };
+    for (const auto& [what, text, read] : cases) {
+        ASSERT_FALSE(platform::ReplaceFile(file, text));
+        device.prefs.DeleteAll();
+        EXPECT_EQ(User::GenerateId(), read) << what;
+        EXPECT_EQ(device.prefs.GetString(User::GenerateIdKey), read) << what;
+    }
+    EXPECT_THAT(device.errors, testing::IsEmpty());
+    EXPECT_FALSE(QFile::exists(file + ".unreadable"));
+}
+
+TEST_F(UserId, AFileThatHoldsNoIdIsSetAsideAndTheGameGoesOnWithout) {
+    const QByteArray texts[] = {"my id", "\x01\x02\x03", "ид"};
+    for (const QByteArray& text : texts) {
+        ASSERT_FALSE(platform::ReplaceFile(file, text));
+        EXPECT_EQ(User::GenerateId(), "");
+    }
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(platform::ReadFile(file + ".unreadable"), texts[0]);
+    EXPECT_EQ(platform::ReadFile(file + ".unreadable3"), texts[2]);
+    EXPECT_EQ(device.errors.size(), 3);
+    EXPECT_FALSE(device.log.join('\n').contains("my id"));
+
+    fake.AnswerHex("Register", "93 A0 91 A3 616263 07");
+    User::Register();
+    Step(2);
+    EXPECT_EQ(platform::ReadFile(file), "abc");
+}
+
 TEST_F(UserId, FileIsReadAsItIsButForAByteOrderMark) {
     ASSERT_FALSE(platform::ReplaceFile(file, "\xEF\xBB\xBFid\n"));
     EXPECT_EQ(FileExtensions::ReadTextFile("GenerateId"), "id\n");

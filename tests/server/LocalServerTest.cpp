@@ -192,6 +192,25 @@ TEST_F(Local, TakesBackAnIdThatItIssuedAndHasLost) {
     EXPECT_TRUE(local->Db().Query("SELECT id FROM users").empty());
 }
 
+// While the saved values lack the id, as after they were set aside: the player logs in as before, also once the
+// server has lost its file.
+TEST_F(Local, AnIdFileSavedByATextEditorKeepsThePlayer) {
+    for (const bool lost : {false, true}) {
+        SCOPED_TRACE(lost ? "lost" : "kept");
+        if (lost) {
+            local.reset();
+            for (const char* suffix : {"", "-wal", "-shm"}) QFile::remove(path + suffix);
+            local = LocalServer::StartIfNeeded();
+        }
+        ASSERT_FALSE(
+            platform::ReplaceFile(device.device->dataPath + "/GenerateId.txt", id.toUpper().toLatin1() + "\r\n"));
+        device.prefs.DeleteAll();
+        EXPECT_EQ(Post(Url::User("Login"), {{"generateId", User::GenerateId()}, {"appVer", "1"}, {"model", "m"}}), "");
+        EXPECT_EQ(device.prefs.GetString(User::GenerateIdKey), id);
+    }
+    EXPECT_EQ(local->Db().Query("SELECT id FROM users").size(), 1);
+}
+
 TEST_F(Local, RefusesStrangersAndMalformedForms) {
     const QString strangers[] = {"' OR 1=1 --", "", id.toUpper(), id.left(31), id + "0", id + "\n", id.left(31) + "g"};
     for (const QString& stranger : strangers) EXPECT_EQ(SendFeedBack(stranger, "0", ""), "The user is unknown.");

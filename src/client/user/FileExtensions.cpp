@@ -9,10 +9,6 @@
 namespace client::FileExtensions {
 namespace {
 
-QString FullPath(const QString& path) {
-    return BasePath() + '/' + path + (path.contains(".txt") ? "" : ".txt");
-}
-
 std::nullptr_t Failure(const QString& title, const QString& path, const QString& reason) {
     platform::Log(title + "\nPath : " + path + "\nException : " + reason +
                   "\nパーミッションを許可していない可能性があります"
@@ -24,6 +20,10 @@ std::nullptr_t Failure(const QString& title, const QString& path, const QString&
 
 QString BasePath() {
     return platform::ThisDevice().dataPath;
+}
+
+QString FullPath(const QString& path) {
+    return BasePath() + '/' + path + (path.contains(".txt") ? "" : ".txt");
 }
 
 bool WriteTextFile(const QString& path, const QString& text) {

@@ -7,6 +7,8 @@
 namespace client::FileExtensions {
 
 QString BasePath();
+/// The full path of a file under the base, which gains ".txt" when it holds none.
+QString FullPath(const QString& path);
 
 /// `path` is relative to the base, and gains ".txt" when it holds none.
 bool WriteTextFile(const QString& path, const QString& text);

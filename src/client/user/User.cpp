@@ -1,7 +1,10 @@
 #include "client/user/User.h"
 
+#include <algorithm>
 #include "client/request/Url.h"
+
 #include "client/user/FileExtensions.h"
+#include "platform/Files.h"
 #include "platform/Platform.h"
 
 namespace client {
@@ -13,6 +16,18 @@ constexpr char kStoreName[] = "KeyValueStore";
 
 void LogPresence(const QString& id, const QString& place) {
     platform::Log((id.isEmpty() ? "GenerateId Write Failure : " : "GenerateId Write Success : ") + place);
+}
+
+bool IsHexDigit(QChar c) {
+    return ('0' <= c && c <= '9') || ('a' <= c && c <= 'f') || ('A' <= c && c <= 'F');
+}
+
+/// Its text is not logged, since it may hold an id after all.
+void SetAsideIdFile() {
+    const QString path = FileExtensions::FullPath(User::GenerateIdFilePath);
+    const std::optional<QString> aside = platform::SetAside(path);
+    platform::LogError(QString("The id file %1 holds no id; the game goes on without it. %2")
+                           .arg(path, aside ? "The file is kept as " + *aside : QString("It can't be moved.")));
 }
 
 void Store(const QString& id) {
@@ -28,7 +43,9 @@ QString User::GenerateId() {
     // While the mark is set, the file may still hold the id of an account that is gone.
     if (!id.isEmpty() || DeletionMark::IsRequested()) return id;
 
-    id = FileExtensions::ReadTextFile(GenerateIdFilePath);
+    const QString text = FileExtensions::ReadTextFile(GenerateIdFilePath);
+    id = ReadId(text);
+    if (id.isEmpty() && !text.trimmed().isEmpty()) SetAsideIdFile();
     if (!id.isEmpty()) {
         platform::Log(QString("GenerateId Read : ") + GenerateIdFilePath);
         Store(id);
@@ -46,6 +63,18 @@ void User::SetGenerateId(const QString& id) {
 QString User::Conceal(QString text) {
     const QString id = Prefs().GetString(GenerateIdKey);
     return id.isEmpty() ? text : text.replace(id, "***");
+}
+
+QString User::ReadId(const QString& text) {
+    const QString id = text.trimmed();
+    if (!std::ranges::all_of(id, [](QChar c) { return '!' <= c && c <= '~'; })) return {};
+    const bool hex = id.size() == kGenerateIdLength && std::ranges::all_of(id, IsHexDigit);
+    return hex ? id.toLower() : id;
+}
+
+bool User::IsGenerateId(const QString& text) {
+    return text.size() == kGenerateIdLength &&
+           std::ranges::all_of(text, [](QChar c) { return ('0' <= c && c <= '9') || ('a' <= c && c <= 'f'); });
 }
 
 void User::Register(Callback<UserJson> result) {

@@ -10,12 +10,19 @@ class User {
 public:
     static constexpr char GenerateIdKey[] = "KS.User.UserManager.GenerateIdKey";
     static constexpr char GenerateIdFilePath[] = "GenerateId.txt";
+    /// The ids that the game's own server issues are this many lowercase hexadecimal digits.
+    static constexpr int kGenerateIdLength = 32;
 
-    /// Empty until a registration has succeeded.
+    /// Empty until a registration has succeeded. The file is read as a text editor may have saved it, with white space
+    /// around the id and its hexadecimal digits in either case; a file that holds no id is set aside.
     static QString GenerateId();
     static void SetGenerateId(const QString& id);
     /// A text made fit for the log: a server may quote the id.
     static QString Conceal(QString text);
+    /// The id in a text, or an empty text when it holds none: an id is printable ASCII without spaces.
+    static QString ReadId(const QString& text);
+    /// True for an id in the form that the game's own server issues.
+    static bool IsGenerateId(const QString& text);
 
     /// Stores the new id before `result` runs.
     static void Register(Callback<UserJson> result = {});

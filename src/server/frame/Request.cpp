@@ -48,7 +48,7 @@ int Request::User(const QString& name) const {
     const QByteArray fingerprint = Fingerprint(id);
     if (const auto user = db.First("SELECT id FROM users WHERE fingerprint = ?", {fingerprint})) return user->Int(0);
     // An id of this server's that it doesn't hold was issued before its file was lost: the player has come back.
-    if (!IsGenerateId(id)) throw Refusal{"The user is unknown."};
+    if (!client::User::IsGenerateId(id)) throw Refusal{"The user is unknown."};
     const int user = db.Execute("INSERT INTO users (fingerprint) VALUES (?)", {fingerprint});
     db.Execute("INSERT INTO returned_users VALUES (?, ?)", {user, now.date()});
     return user;
@@ -57,11 +57,6 @@ int Request::User(const QString& name) const {
 std::optional<int> Request::UserIfAny(const QString& name) const {
     if (!Has(name) || Text(name).isEmpty()) return std::nullopt;
     return User(name);
-}
-
-bool IsGenerateId(const QString& text) {
-    return text.size() == kGenerateIdLength &&
-           std::ranges::all_of(text, [](QChar c) { return ('0' <= c && c <= '9') || ('a' <= c && c <= 'f'); });
 }
 
 QByteArray Fingerprint(const QString& generateId) {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "client/request/Form.h"
+#include "client/user/User.h"
 #include "server/frame/Database.h"
 
 namespace server {
@@ -39,9 +40,8 @@ private:
     client::Form form_;
 };
 
-/// The ids that `/User/Register` issues are this many lowercase hexadecimal digits.
-inline constexpr int kGenerateIdLength = 32;
-bool IsGenerateId(const QString& text);
+/// The ids that `/User/Register` issues, in the form of `client::User::IsGenerateId`.
+inline constexpr int kGenerateIdLength = client::User::kGenerateIdLength;
 
 /// A user id is a credential, so the database holds only this of it.
 QByteArray Fingerprint(const QString& generateId);
