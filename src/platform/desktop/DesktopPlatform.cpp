@@ -36,7 +36,7 @@ public:
         language = QLocale::languageToString(spoken == QLocale::C ? QLocale::English : spoken);
         model = "PC " + QSysInfo::currentCpuArchitecture();
         operatingSystem = QSysInfo::prettyProductName();
-        dataPath = UserFolder(QStandardPaths::GenericDataLocation);
+        dataPath = DesktopPlatform::DataFolder();
     }
 
     void OpenUrl(const QUrl& url) override {
@@ -47,6 +47,12 @@ public:
 
 }  // namespace
 
+QString DesktopPlatform::DataFolder() {
+    const QString folder = UserFolder(QStandardPaths::GenericDataLocation);
+    QDir().mkpath(folder);
+    return folder;
+}
+
 DesktopPlatform::DesktopPlatform() {
     clock = std::make_shared<SystemClock>();
     random = std::make_shared<Random>(QRandomGenerator::system()->generate());
@@ -55,7 +61,6 @@ DesktopPlatform::DesktopPlatform() {
     device = std::make_shared<DesktopDevice>();
     notifications = std::make_shared<DesktopNotifications>();
 
-    QDir().mkpath(device->dataPath);
     prefs = KeyValueStore(device->dataPath + "/saved.json");
     configuration.Override(UserFolder(QStandardPaths::GenericConfigLocation) + "/config.ini");
 }

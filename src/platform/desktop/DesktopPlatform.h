@@ -8,6 +8,9 @@ namespace platform {
 class DesktopPlatform : public Platform {
 public:
     DesktopPlatform();
+
+    /// Where the saved values and the local server's file are kept; made when missing.
+    static QString DataFolder();
 };
 
 }  // namespace platform
