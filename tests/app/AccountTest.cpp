@@ -1,5 +1,6 @@
 #include "client/user/User.h"
 #include "online/event/EventScreen.h"
+#include "online/tournament/GetsureiKaiManager.h"
 #include "platform/Files.h"
 #include "server/LocalServer.h"
 #include "services/support/AccountDeletionManager.h"
@@ -141,4 +142,34 @@ TEST_F(Account, KeepsEachDaysFiguresWhenTheServerHasLostItsFile) {
         Enter(&shell::TitleManager::dailyTile);
     }
     EXPECT_EQ(dailyGames(), 4);
+}
+
+TEST_F(Account, KeepsEachMonthsFiguresWhenTheServerHasLostItsFile) {
+    const auto nextMonth = [this] {
+        Kill();
+        device.virtualClock->SetNow(platform::Now().addMonths(1));
+        Launch();
+    };
+    const auto games = [](int tournament) {
+        return RecordData::GetGetsureiKaiData(EventRecordType::kyoku, tournament);
+    };
+    Launch();
+    Enter(&shell::TitleManager::getsureiKaiTile);
+    nextMonth();
+    Enter(&shell::TitleManager::getsureiKaiTile);
+    Kill();
+    LoseDatabase();
+
+    for (int month = 3; month <= 4; ++month) {
+        nextMonth();
+        for (int game = 1; game <= 2; ++game) {
+            Enter(&shell::TitleManager::getsureiKaiTile);
+            EXPECT_EQ(online::GetsureiKaiManager::GetsureiKaiJsonData()->eventId, month + 2) << "in month " << month;
+            Kill();
+            LoseDatabase();
+            Launch();
+        }
+    }
+    EXPECT_EQ(std::tuple(games(3), games(4), games(5), games(6)), std::tuple(1, 1, 2, 2));
+    EXPECT_EQ(RecordData::GetGetsureiKaiDataSum(EventRecordType::kyoku), 6);
 }

@@ -1,6 +1,7 @@
 #include "server/event/EventGames.h"
 
 #include "platform/Clock.h"
+#include "platform/Platform.h"
 
 namespace server {
 namespace {
@@ -12,8 +13,36 @@ constexpr int kFirstTournamentId = 3;
 constexpr int kMostHands = 1000;
 constexpr int kMostPoints = 10'000'000;
 
+/// The latest tournament, as "5 2026-03-01", in the device's saved values beside the game's figures of it: a server
+/// that has lost its file goes on from there, and so never gives a new month the id of a month whose figures the game
+/// keeps.
+constexpr char kLatestTournamentKey[] = "LocalServer.LatestTournament";
+
 int MonthsBetween(QDate from, QDate to) {
     return (to.year() - from.year()) * 12 + to.month() - from.month();
+}
+
+struct Numbered {
+    int id;
+    QDate first;
+};
+
+std::optional<Numbered> LatestTournament(Request& request) {
+    if (const auto row = request.db.First("SELECT id, first_day FROM events WHERE kind = ? ORDER BY id DESC LIMIT 1",
+                                          {int{kTournament}})) {
+        return Numbered{row->Int(0), QDate::fromString(row->Text(1), Qt::ISODate)};
+    }
+    const QStringList kept = platform::Prefs().GetString(kLatestTournamentKey).split(' ');
+    bool number = false;
+    const int id = kept.value(0).toInt(&number);
+    const QDate first = QDate::fromString(kept.value(1), Qt::ISODate);
+    if (!number || id < kFirstTournamentId || !first.isValid()) return std::nullopt;
+    return Numbered{id, first};
+}
+
+void KeepLatestTournament(const Event& event) {
+    platform::Prefs().SetString(kLatestTournamentKey,
+                                QString("%1 %2").arg(event.id).arg(event.first.toString(Qt::ISODate)));
 }
 
 }  // namespace
@@ -35,22 +64,27 @@ Event CurrentEvent(Request& request, EventKind kind) {
     const QDate today = request.now.date();
     const QDate first = kind == kDaily ? today : today.addDays(1 - today.day());
     const QDate last = kind == kDaily ? today : first.addMonths(1).addDays(-1);
-    const auto found = request.db.First("SELECT id FROM events WHERE kind = ? AND first_day = ?", {int{kind}, first});
-    if (found) return {found->Int(0), first, last};
+    if (const auto found =
+            request.db.First("SELECT id FROM events WHERE kind = ? AND first_day = ?", {int{kind}, first})) {
+        const Event event{found->Int(0), first, last};
+        if (kind == kTournament) KeepLatestTournament(event);
+        return event;
+    }
 
     // A day is numbered by the calendar, so that a server that has lost its file doesn't give an old day's number,
     // under which the game keeps that day's figures, to a new one.
-    int id = kind == kDaily ? static_cast<int>(first.toJulianDay()) : kFirstTournamentId;
-    const auto latest =
-        request.db.First("SELECT id, first_day FROM events WHERE kind = ? ORDER BY id DESC LIMIT 1", {int{kind}});
-    if (latest && kind == kTournament) {
-        // A month in which nobody played had its tournament too, so that the game can tell each one's month.
-        const int later = MonthsBetween(QDate::fromString(latest->Text(1), Qt::ISODate), first);
-        if (later <= 0) return {0, first, last};
-        id = latest->Int(0) + later;
+    Event event{kind == kDaily ? static_cast<int>(first.toJulianDay()) : kFirstTournamentId, first, last};
+    if (kind == kTournament) {
+        if (const std::optional<Numbered> latest = LatestTournament(request)) {
+            // A month in which nobody played had its tournament too, so that the game can tell each one's month.
+            const int later = MonthsBetween(latest->first, first);
+            if (later < 0) return {0, first, last};
+            event.id = latest->id + later;
+        }
+        KeepLatestTournament(event);
     }
-    request.db.Execute("INSERT INTO events (kind, id, first_day) VALUES (?, ?, ?)", {int{kind}, id, first});
-    return {id, first, last};
+    request.db.Execute("INSERT INTO events (kind, id, first_day) VALUES (?, ?, ?)", {int{kind}, event.id, first});
+    return event;
 }
 
 void AddEntry(Request& request, EventKind kind, int eventId, bool free) {
