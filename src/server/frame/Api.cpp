@@ -26,9 +26,10 @@ std::optional<QString> Damage(const QString& path) {
         connection.setDatabaseName(path);
         connection.setConnectOptions("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=1000");
         QSqlQuery query(connection);
-        if (connection.open() && query.exec("PRAGMA quick_check") && query.next() &&
-            query.value(0).toString() != "ok") {
-            damage = query.value(0).toString();
+        if (connection.open() && query.exec("PRAGMA quick_check(3)")) {
+            QStringList found;
+            while (query.next()) found << query.value(0).toString();
+            if (found != QStringList{"ok"} && !found.isEmpty()) damage = found.join("; ");
         }
     }
     QSqlDatabase::removeDatabase(name);
