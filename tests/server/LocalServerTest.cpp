@@ -117,6 +117,7 @@ TEST_F(Local, KeepsASoundFileThatItCantUseForNowAndTriesAgain) {
                       << (later.isEmpty() ? "answered later" : later.toStdString()) << ", "
                       << local->Db().First("SELECT name FROM users")->Text(0).toStdString() << ", "
                       << device.log.filter("can't use its database").size() << " logged";
+            local.reset();  // and with it the look over the file, which runs beside
             std::exit(0);
         },
         testing::ExitedWithCode(0),
