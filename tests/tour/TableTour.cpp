@@ -332,6 +332,66 @@ TEST_P(TableTour, AFingerSlidesFromTileToTileAndTapsTwiceToDiscard) {
     EXPECT_EQ(rules::ToString(User().daHaiAllList), "9m");
 }
 
+/// How far the most overlapping two shown tiles of a row of the hand reach over each other, in pixels.
+double Overlap(const QQuickItem& row) {
+    std::vector<QRectF> tiles;
+    std::function<void(const QQuickItem&)> visit = [&](const QQuickItem& item) {
+        for (const QQuickItem* child : item.childItems()) {
+            if (!child->isVisible() || child->opacity() == 0) continue;
+            if (child->property("receiver").isValid()) {
+                tiles.push_back(child->mapRectToScene(child->boundingRect()));
+            } else {
+                visit(*child);
+            }
+        }
+    };
+    visit(row);
+    double most = 0;
+    for (size_t one = 0; one < tiles.size(); ++one) {
+        for (size_t other = one + 1; other < tiles.size(); ++other) {
+            const QRectF both = tiles[one].intersected(tiles[other]);
+            if (both.height() > 0) most = std::max(most, both.width());
+        }
+    }
+    return most;
+}
+
+TEST_P(TableTour, NoTileOfTheHandIsEverDrawnOverAnother) {
+    double most = 0;
+    const auto watch = [&] {
+        for (const char* row : {"hand", "handScroller"}) {
+            if (IsShown(row)) most = std::max(most, Overlap(Item(row)));
+        }
+        return false;
+    };
+    const auto watchFor = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            watch();
+            Step();
+        }
+    };
+    // A game from its start, whose first hand is dealt in sight.
+    game::MahjongManager::Initialize();
+    game::ReproductionManager::SetMode(game::ReproductionManageType::Record);
+    Open(scene::SceneName::Game);
+    Await([&] { return watch() || !User().Hand().empty(); });
+    watchFor(90);
+    EXPECT_TRUE(IsShown(User().ShownTiles().front()));
+    EXPECT_LT(most, 0.5) << "while the tiles are dealt";
+
+    // The drawn tile sorts to the front of the hand, past every other, and two copies of 1z change places.
+    most = 0;
+    stories::Stage({.hands = {"23m456p789s11223z"}, .moves = "+1m - . . . +"});
+    Open(scene::SceneName::Game);
+    Await([&] { return watch() || User().AskedToDiscard(); });
+    Discard(Held("3z"));
+    Await([&] { return watch() || !IsShown("drawnTile"); });
+    watchFor(4);
+    Shot("sorting", 0);
+    watchFor(30);
+    EXPECT_LT(most, 0.5) << "while the drawn tile takes its place";
+}
+
 /// The pixels of ink in the cell of one face of the atlas that the table draws with.
 int InkIn(const window::TileAtlas& atlas, const QString& sprite) {
     const QSize size = atlas.size();

@@ -53,6 +53,7 @@ std::vector<HaiBase*> TeHaiBase::Sort() {
     std::vector<HaiBase*> sorted = _haiList;
     rules::HaiUtility::SortInPlace(sorted, &HaiBase::Hai);
     for (int index = 0; HaiBase * view : sorted) view->SetSiblingIndex(index++);
+    Q_EMIT rowSorted();
     return sorted;
 }
 

@@ -37,6 +37,8 @@ public:
 
     /// Sorts the display and returns its order.
     virtual std::vector<HaiBase*> Sort();
+    /// `row` is in order again, after each change of its tiles.
+    Q_SIGNAL void rowSorted();
     /// The first tile of that kind, or null.
     HaiBase* Find(rules::IHai hai) const;
 

@@ -32,12 +32,68 @@ Item {
     height: drawn.height
 
     TileTouchArea {
+        id: hand
+
+        // Each tile goes from `from` to `to` as this runs from 0 to 1.
+        property real progress: 1
+
+        // All tiles move in step, so that two that keep their order never cross. Copies that look alike and change
+        // places with each other stay where they are, and one that joins the row waits, unseen, until the others have
+        // made room for it.
+        function rearrange() {
+            const tiles = [];
+            for (let index = 0; index < row.count; ++index) {
+                if (row.itemAt(index))
+                    tiles.push(row.itemAt(index));
+            }
+            const looks = new Map();
+            for (const tile of tiles.filter(tile => !tile.joining)) {
+                const look = tile.item.sprite + tile.item.color;
+                looks.set(look, (looks.get(look) || []).concat([tile]));
+            }
+            const starts = new Map();
+            for (const alike of looks.values()) {
+                const places = alike.map(tile => tile.place).sort((one, other) => one - other);
+                alike.sort((one, other) => one.index - other.index);
+                alike.forEach((tile, order) => starts.set(tile, places[order]));
+            }
+            let moving = false;
+            for (const tile of tiles) {
+                tile.from = tile.joining ? tile.index : starts.get(tile);
+                tile.to = tile.index;
+                moving = moving || tile.from !== tile.to;
+            }
+            settle.stop();
+            hand.progress = moving ? 0 : 1;
+            if (moving)
+                settle.start();
+            else
+                tiles.forEach(tile => tile.joining = false);
+        }
+
         objectName: "hand"
         x: root.margin
         width: drawn.x + drawn.width
         height: root.height
         visible: !root.chooser.active
 
+        Connections {
+            target: root.tiles.teHai
+
+            function onRowSorted() {
+                hand.rearrange();
+            }
+        }
+        NumberAnimation {
+            id: settle
+
+            target: hand
+            property: "progress"
+            to: 1
+            duration: Theme.normal
+            easing.type: Easing.OutCubic
+            onFinished: hand.rearrange()
+        }
         // Placed by index, so that a leaving tile keeps its gap until it has landed.
         Repeater {
             id: row
@@ -48,14 +104,14 @@ Item {
                 id: tile
 
                 required property int index
-                property real place: tile.index
+                property real from: tile.index
+                property real to: tile.index
+                property bool joining: true
+                readonly property real place: tile.from + (tile.to - tile.from) * hand.progress
 
                 objectName: "handTile" + tile.index
                 x: tile.place * root.tileWidth
-
-                Behavior on place {
-                    NumberAnimation { duration: Theme.normal; easing.type: Easing.OutCubic }
-                }
+                visible: tile.item.active && !tile.joining
             }
         }
         HeldTile {
