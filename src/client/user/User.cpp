@@ -1,8 +1,8 @@
 #include "client/user/User.h"
 
 #include <algorithm>
-#include "client/request/Url.h"
 
+#include "client/request/Url.h"
 #include "client/user/FileExtensions.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"

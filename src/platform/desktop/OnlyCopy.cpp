@@ -12,8 +12,8 @@ namespace platform {
 namespace {
 
 constexpr int kConnectMilliseconds = 1000;
-/// The copy answers from its event loop, which begins a second or two after its launch.
-constexpr int kAnswerMilliseconds = 5000;
+/// The copy answers from its event loop, which begins a second or two after its launch, more on a busy machine.
+constexpr int kAnswerMilliseconds = 10000;
 
 }  // namespace
 
