@@ -44,6 +44,14 @@ protected:
         return counters;
     }
 
+    /// A record longer than the local server takes, as another server might list it.
+    void Store(const ReproductionKyokuData& record) {
+        app->LocalServer()->Db().Execute(
+            R"(INSERT INTO paifu (user, received, app_version, description, han, data, platform, point, filter_yaku,
+            filter_yakuman, mangan_type) SELECT id, '2026-01-01 00:00:00', ?, ' ', 5, ?, 0, 1, '1', '0', 99 FROM users)",
+            {MIRUTEO_VERSION, record.GetStringFormat()});
+    }
+
     void Upload(const ReproductionKyokuData& record, int han = 5, int manganType = 99) {
         bool accepted = false;
         client::WebRequestExtensions::Post<client::MessagePackObjectBase>(
@@ -182,7 +190,7 @@ TEST_F(TvJourney, HostileUploadsAreLeftOutOrPlayToAnEnd) {
         for (const auto& change : changes) {
             ReproductionKyokuData record = tv::Mangan().ToRecord();
             change(record);
-            Upload(record, INT_MIN);
+            record.GetStringFormat().size() > 4000 ? Store(record) : Upload(record, INT_MIN);
         }
     }
     platform::Random random(1);

@@ -13,15 +13,21 @@ using client::PaifuPicUpJson;
 /// Seen marks go by the hand's number, and the built-in hands have theirs below this.
 constexpr int kIdBase = 2'000'000;
 constexpr int kListLength = 100;
+/// What an upload holds, as the game makes it. The longest of thousands of hand records is under 2,000 characters, so
+/// that the longest list is about a tenth of what the game reads.
+constexpr int kLongestRecord = 4000;
+constexpr int kLongestWord = 32;     ///< An app version, and the hand's value in words.
+constexpr int kLongestFlags = 1000;  ///< Of the yaku and the yakuman, 50 and 25 digits as the game sends them.
 
 enum TableIndex { kHighPoint, kYaku };
 
 client::MessagePackObjectBase InsertPaifu(Request& request) {
     request.db.Execute(
         "INSERT INTO paifu VALUES (NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        {request.User(), request.now.toString(PaifuPicUpDto::kTimeFormat), request.Text("ver"),
-         request.Text("description"), request.Int("han"), request.Text("data"), request.Int("platform"),
-         request.Int("point"), request.Text("filterYaku"), request.Text("filterYakuman"), request.Int("manganType")});
+        {request.User(), request.now.toString(PaifuPicUpDto::kTimeFormat), request.Text("ver", kLongestWord),
+         request.Text("description", kLongestWord), request.Int("han"), request.Text("data", kLongestRecord),
+         request.Int("platform"), request.Int("point"), request.Text("filterYaku", kLongestFlags),
+         request.Text("filterYakuman", kLongestFlags), request.Int("manganType")});
     return {};
 }
 

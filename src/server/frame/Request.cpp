@@ -23,6 +23,12 @@ QString Request::Text(const QString& name) const {
     return field->value.isNull() ? "" : field->value;  // a null text would be stored as NULL
 }
 
+QString Request::Text(const QString& name, qsizetype longest) const {
+    QString text = Text(name);
+    if (text.size() > longest) throw Refusal{"The field " + name + " is too long."};
+    return text;
+}
+
 int Request::Int(const QString& name, int min, int max) const {
     const qint64 number = Long(name);
     Require(min <= number && number <= max, name);

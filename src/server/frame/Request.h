@@ -21,6 +21,8 @@ public:
 
     bool Has(const QString& name) const;
     QString Text(const QString& name) const;
+    /// Refused when longer, in UTF-16 units.
+    QString Text(const QString& name, qsizetype longest) const;
     int Int(const QString& name, int min = std::numeric_limits<int>::min(),
             int max = std::numeric_limits<int>::max()) const;
     qint64 Long(const QString& name) const;
