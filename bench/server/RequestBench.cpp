@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <future>
 
 #include "Memory.h"
 #include "client/request/Url.h"
@@ -78,7 +79,7 @@ void Refuse(benchmark::State& state) {
             QCoreApplication::processEvents();
             longest = std::max(longest, pass.nsecsElapsed() / 1e6);
         }
-        status = sent.get();
+        status = std::atoi(sent.get().c_str());
         growth = std::max(growth, bench::Megabytes("VmHWM:") - before);
     }
     state.counters["status"] = status;

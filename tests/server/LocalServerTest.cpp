@@ -1,5 +1,6 @@
 #include "server/LocalServer.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -9,11 +10,13 @@
 #include "client/request/Url.h"
 #include "client/user/User.h"
 #include "platform/Files.h"
+#include "server/frame/Gate.h"
 #include "support/FileSizeLimit.h"
 #include "support/client/ClientTest.h"
 #include "support/server/RawHttp.h"
 
 using namespace client;
+using namespace std::chrono_literals;
 using server::LocalServer;
 
 class Local : public SceneTest {
@@ -232,40 +235,116 @@ TEST_F(Local, RefusesWhatTheGameNeverSendsBeforeStoringAnything) {
     const auto post = [&](const QByteArray& body, const QByteArray& more = {}, const QByteArray& to = {}) {
         return RawHttp{RawHttp::Head(path, to.isEmpty() ? host : to, body.size(), more) + body};
     };
+    // The same post with its head changed.
+    const auto edited = [&](const QByteArray& from, const QByteArray& to) {
+        return RawHttp{QByteArray(post(form).head).replace(from, to)};
+    };
+    // A request without a body that stores nothing.
+    const auto ask = [&](const QByteArray& to, const QByteArray& more = {}) {
+        return RawHttp::Head(to, host, 0, more);
+    };
     const QByteArray port = QByteArray::number(url.port());
+    const QByteArray huge = RawHttp::Head(path, host, form.size() + (64 << 20)) + form;
     const struct {
         const char* what;
         RawHttp request;
-        int status;
+        std::string answer;
     } cases[] = {
-        {"a body of 64 MB",
-         {RawHttp::Head(path, host, form.size() + (64 << 20)) + form, QByteArray(1 << 16, 'x'), 1024},
-         413},
+        {"a body of 64 MB", {huge, QByteArray(1 << 16, 'x'), 1024}, "413"},
         {"a body of 64 MB from a sender that reads no answer before it has sent all",
-         {RawHttp::Head(path, host, form.size() + (64 << 20)) + form, QByteArray(1 << 16, 'x'), 1024, true},
-         413},
+         {huge, QByteArray(1 << 16, 'x'), 1024, true},
+         "413"},
         {"a head that comes in two parts",
-         {RawHttp::Head(path, host, 0).chopped(2), "Origin: http://evil.test\r\n\r\n"},
-         403},
-        {"a body with no stated length", post(form, "Transfer-Encoding: chunked\r\n"), 411},
-        {"33 fields", post(form + QByteArray("&f=1").repeated(29)), 413},
-        {"a field of 40,000 characters", post(form + QByteArray(40000, 'x')), 413},
-        {"a head of 10,000 bytes", post(form, "Cookie: " + QByteArray(10000, 'x') + "\r\n"), 431},
-        {"another host", post(form, {}, "evil.test:" + port), 421},
-        {"another name of this host", post(form, {}, "localhost:" + port), 421},
-        {"a second host", post(form, "Host: evil.test\r\n"), 400},
-        {"a page of another origin", post(form, "Origin: http://evil.test\r\n"), 403},
-        {"a page of no origin", post(form, "Origin: null\r\n"), 403},
-        {"a page that another origin served", post(form, "Referer: http://" + host + ".evil.test/\r\n"), 403},
+         {.head = RawHttp::Head(path, host, 0).chopped(2), .body = "Origin: http://evil.test\r\n\r\n", .pause = 50ms},
+         "403"},
+        {"a head that comes in two parts, and then 64 MB from a sender that reads no answer before it has sent all",
+         {.head = RawHttp::Head(path, host, form.size() + (64 << 20)).chopped(2),
+          .body = "Origin: http://evil.test\r\n\r\n" + QByteArray(64 << 20, 'x'),
+          .deaf = true,
+          .pause = 50ms},
+         "403"},
+        {"a body with no stated length", post(form, "Transfer-Encoding: chunked\r\n"), "411"},
+        {"two stated lengths", post(form, "Content-Length: 0\r\n"), "400"},
+        {"a length that is not digits", edited("Content-Length: ", "Content-Length: +"), "400"},
+        {"33 fields", post(form + QByteArray("&f=1").repeated(29)), "413"},
+        {"a field of 40,000 characters", post(form + QByteArray(40000, 'x')), "413"},
+        {"a head of 10,000 bytes", post(form, "Cookie: " + QByteArray(10000, 'x') + "\r\n"), "431"},
+        {"another host", post(form, {}, "evil.test:" + port), "421"},
+        {"another name of this host", post(form, {}, "localhost:" + port), "421"},
+        {"a second host", post(form, "Host: evil.test\r\n"), "400"},
+        {"no host", edited("Host: ", "X-Host: "), "400"},
+        {"a host in the request line", edited("POST /", "POST http://evil.test/"), "400"},
+        {"HTTP/9.9", edited("HTTP/1.1", "HTTP/9.9"), "505"},
+        {"a tunnel", edited("POST ", "CONNECT "), "400"},
+        {"another protocol", post(form, "Connection: Upgrade\r\nUpgrade: websocket\r\n"), "400"},
+        {"a header name with a space", post(form, "X Host: evil.test\r\n"), "400"},
+        {"a header without a colon", post(form, "Host evil.test\r\n"), "400"},
+        {"lines that end in LF alone", {ask("/General/GetGeneralList").replace("\r\n", "\n")}, "400"},
+        {"lines that end in LF alone, for another host",
+         {QByteArray(post(form, {}, "evil.test:" + port).head).replace("\r\n", "\n")},
+         "400"},
+        {"a CR alone", post(form, "X-Note: a\rb\r\n"), "400"},
+        {"a NUL", post(form, QByteArray("X-Note: a\0b\r\n", 13)), "400"},
+        {"a page of another origin", post(form, "Origin: http://evil.test\r\n"), "403"},
+        {"a page of no origin", post(form, "Origin: null\r\n"), "403"},
+        {"a page that another origin served", post(form, "Referer: http://" + host + ".evil.test/\r\n"), "403"},
+        {"nine requests at once", {ask("/General/GetGeneralList").repeated(9)}, "429"},
+        {"two requests at once, answered in order",
+         {.head = ask("/FeedBack/Nothing") + ask("/General/GetGeneralList"), .answers = 2},
+         "404 200"},
+        {"a request that asks to close the connection",
+         {.head = ask("/General/GetGeneralList", "Connection: close\r\n"), .untilClosed = true},
+         "200 closed"},
+        {"an HTTP/1.0 request",
+         {.head = ask("/General/GetGeneralList").replace("HTTP/1.1", "HTTP/1.0"), .untilClosed = true},
+         "200 closed"},
     };
-    for (const auto& [what, request, status] : cases) EXPECT_EQ(request.SendWhileServing(url.port()), status) << what;
+    for (const auto& [what, request, answer] : cases) EXPECT_EQ(request.SendWhileServing(url.port()), answer) << what;
     EXPECT_TRUE(local->Db().Query("SELECT * FROM feedback").empty());
 
     // The most that is taken, also from the server's own page.
     const QByteArray most = form + QByteArray(32 * 1024, 'x') + QByteArray("&f=1").repeated(28);
     EXPECT_EQ(post(most, "Origin: http://" + host + "\r\nReferer: http://evil.test/\r\n").SendWhileServing(url.port()),
-              200);
+              "200");
     EXPECT_EQ(local->Db().Query("SELECT * FROM feedback").size(), 1);
+}
+
+// As a program of the machine that asks and never reads, or opens connections and never asks, would cost the game.
+TEST_F(Local, CutsOffWhoeverDoesNotReadOrAskAndServesTheGame) {
+    const auto upload = [&](int data) {
+        return Post(Url::TVPicup("InsertPaifu"), {{"generateId", id},
+                                                  {"ver", QString(32, '9')},
+                                                  {"description", QString(32, u'満')},
+                                                  {"han", 13},
+                                                  {"data", QString(data, '1')},
+                                                  {"platform", 0},
+                                                  {"point", 1},
+                                                  {"filterYaku", QString(1000, '1')},
+                                                  {"filterYakuman", QString(1000, '1')},
+                                                  {"manganType", 6}});
+    };
+    EXPECT_EQ(upload(4001), "The field data is too long.");
+    for (int hand = 0; hand < 100; ++hand) ASSERT_EQ(upload(4000), "");
+
+    const QUrl url(Url::TVPicup("GetPaifuPicUp"));
+    const QByteArray ask = RawHttp::Head(url.path().toUtf8(), url.authority().toUtf8(), 12) + "tableIndex=0";
+    const RawHttp unread{.head = ask, .body = ask, .repeat = 99, .deaf = true, .answers = 100, .pause = 20ms};
+    const std::string answer = unread.SendWhileServing(url.port());
+    EXPECT_THAT(answer, testing::EndsWith("cut off"));
+    EXPECT_LT(std::ranges::count(answer, '2'), 50) << "the replies that it was sent";
+    EXPECT_EQ(Post(Url::User("Login"), {{"generateId", id}, {"appVer", "1"}, {"model", "m"}}), "");
+
+    std::vector<int> idle;
+    for (int connection = 0; connection < 100; ++connection) {
+        idle.push_back(RawHttp::Open(url.port()));
+        QCoreApplication::processEvents();  // which the kernel's queue of connections to accept awaits
+    }
+    Step(2);
+    EXPECT_EQ(Post(Url::User("Login"), {{"generateId", id}, {"appVer", "1"}, {"model", "m"}}), "");
+    const auto open = std::ranges::count_if(idle, [](int socket) { return !RawHttp::IsClosed(socket); });
+    EXPECT_LT(open, server::Limits::kMostConnections);
+    EXPECT_FALSE(RawHttp::IsClosed(idle.back()));
+    for (const int socket : idle) ::close(socket);
 }
 
 TEST_F(Local, KeepsATextAsItCameUntilTheAccountIsDeleted) {

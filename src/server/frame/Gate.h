@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QHash>
 #include <QTcpServer>
+#include <chrono>
 
 #include "client/request/Form.h"
+
+class QTcpSocket;
 
 namespace server {
 
@@ -15,6 +19,15 @@ struct Limits {
     static constexpr qsizetype kLongestBody = 256 * 1024;
     static constexpr qsizetype kMostFields = 32;
     static constexpr qsizetype kLongestField = 32 * 1024;  ///< In characters, name or value.
+
+    /// What a connection may leave unread of its replies when it asks again: the longest reply that the game reads.
+    static constexpr qint64 kMostUnsent = 4 * 1024 * 1024;
+    /// Requests that may come together on one connection. The HTTP server answers all of them at once.
+    static constexpr int kMostPipelined = 8;
+    /// Open at once. The game itself keeps a few.
+    static constexpr int kMostConnections = 32;
+    /// How long a connection may stay open with nothing sent either way, as common HTTP servers keep one.
+    static constexpr std::chrono::milliseconds kIdle = std::chrono::minutes(1);
 };
 
 /// The form of a body that fits the limits, else nothing.
@@ -22,11 +35,13 @@ std::optional<client::Form> FormWithinLimits(const QByteArray& body);
 
 /// Listens on the loopback interface and reads the head of every request before the HTTP server may read its body.
 /// Any program of the machine can connect, and any web page that a browser opens can post a form. So a request for
-/// another host, one from a page of another origin, and one whose body is over the limit or of no stated length are
-/// answered at once with an error status; their bodies are then read only to be dropped, until the sender stops.
+/// another host, one from a page of another origin, one that the HTTP server might frame otherwise, and one whose body
+/// is over the limit or of no stated length are answered at once with an error status; their bodies are then read only
+/// to be dropped, until the sender stops. A connection is closed when it has been idle for `idle`, after the request
+/// that asks for it, when its sender leaves too much unread, and when it has been idle the longest of too many.
 class Gate : public QTcpServer {
 public:
-    using QTcpServer::QTcpServer;
+    explicit Gate(QObject* parent = nullptr, std::chrono::milliseconds idle = Limits::kIdle);
 
     /// On a free port; false when there is none.
     bool Listen();
@@ -35,6 +50,12 @@ public:
 
 protected:
     void incomingConnection(qintptr descriptor) override;
+
+private:
+    /// Each open connection, and the count of bytes' comings and goings on all of them when it last had one.
+    QHash<QTcpSocket*, quint64> lastActive_;
+    quint64 activity_ = 0;
+    std::chrono::milliseconds idle_;
 };
 
 }  // namespace server

@@ -7,17 +7,25 @@
 #include <unistd.h>
 
 #include <QByteArray>
-#include <QCoreApplication>
-#include <future>
+#include <QEventLoop>
+#include <string>
+#include <thread>
 
 /// A program of the machine that talks to a loopback port as it likes, on a thread of its own, so that a server on the
-/// calling thread can answer. It sends the head and then the body, `repeat` times over, and stops sending once an
-/// answer has come, as a browser does, or, when it is deaf, not before it has sent all.
+/// calling thread can answer. It sends the head and then, each after a `pause`, the body `repeat` times over, and stops
+/// sending once an answer has come, as a browser does, or, when it is deaf, not before it has sent all. Then it reads
+/// `answers` replies, and when it waits for the close, on until the server closes. A server that stops reading or
+/// answering fails it within seconds.
 struct RawHttp {
     QByteArray head;
     QByteArray body;
     qint64 repeat = 1;
     bool deaf = false;
+    int answers = 1;
+    bool untilClosed = false;
+    std::chrono::milliseconds pause{0};
+
+    static constexpr timeval kWait{.tv_sec = 5, .tv_usec = 0};
 
     /// A form post's head, as a browser or a program would send it.
     static QByteArray Head(const QByteArray& path, const QByteArray& host, qint64 length, const QByteArray& more = {}) {
@@ -26,33 +34,58 @@ struct RawHttp {
                "\r\n" + more + "\r\n";
     }
 
-    /// The answer's status, or 0 when none came.
-    int Send(quint16 port) const {
+    /// A connection of its own, or -1.
+    static int Open(quint16 port) {
         const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(port);
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        const timeval wait{.tv_sec = 20, .tv_usec = 0};
-        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
-        int status = 0;
-        if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-            Write(socket, head)) {
-            for (qint64 i = 0; i < repeat && (deaf || !Answered(socket)) && Write(socket, body); ++i) {
-            }
-            status = ReadStatus(socket);
-        }
+        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &kWait, sizeof kWait);
+        setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &kWait, sizeof kWait);
+        if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return socket;
         ::close(socket);
-        return status;
+        return -1;
+    }
+
+    /// Whether the other side has closed the connection, or cut it off, after what has come, which is dropped.
+    static bool IsClosed(int socket) {
+        char buffer[4096];
+        ssize_t read = 0;
+        while ((read = ::recv(socket, buffer, sizeof buffer, MSG_DONTWAIT)) > 0) {
+        }
+        return read == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+    }
+
+    /// The statuses of the replies in the order in which they came, "closed" after them when the server closed the
+    /// connection, and "cut off" when the server stopped taking what a deaf sender sent; an empty text for nothing.
+    std::string Send(quint16 port) const {
+        const int socket = Open(port);
+        std::string answer;
+        if (socket >= 0 && Write(socket, head)) {
+            bool sent = true;
+            for (qint64 i = 0; sent && i < repeat && (deaf || !Answered(socket)); ++i) {
+                std::this_thread::sleep_for(pause);
+                sent = Write(socket, body);
+            }
+            answer = Read(socket);
+            if (!sent && deaf) answer += answer.empty() ? "cut off" : " cut off";
+        }
+        if (socket >= 0) ::close(socket);
+        return answer;
     }
 
     /// Sends from another thread while this one runs the event loop.
-    int SendWhileServing(quint16 port) const {
-        auto sent = std::async(std::launch::async, [this, port] { return Send(port); });
-        while (sent.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
-            QCoreApplication::processEvents();
-        }
-        return sent.get();
+    std::string SendWhileServing(quint16 port) const {
+        QEventLoop loop;
+        std::string answer;
+        std::thread sender([&] {
+            answer = Send(port);
+            QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        });
+        loop.exec();
+        sender.join();
+        return answer;
     }
 
 private:
@@ -68,14 +101,37 @@ private:
         pollfd watch{.fd = socket, .events = POLLIN, .revents = 0};
         return ::poll(&watch, 1, 0) > 0;
     }
-    static int ReadStatus(int socket) {
-        QByteArray reply;
-        char buffer[4096];
-        while (!reply.contains("\r\n")) {
-            const ssize_t read = ::recv(socket, buffer, sizeof buffer, 0);
-            if (read <= 0) break;
-            reply.append(buffer, read);
+    /// Reads whole replies, each of the length that it states.
+    std::string Read(int socket) const {
+        QByteArray bytes;
+        std::string answer;
+        int read = 0;
+        const auto more = [&] {
+            char buffer[1 << 16];
+            const ssize_t got = ::recv(socket, buffer, sizeof buffer, 0);
+            if (got > 0) bytes.append(buffer, got);
+            return got;
+        };
+        while (read < answers || untilClosed) {
+            const qsizetype end = bytes.indexOf("\r\n\r\n");
+            if (end < 0) {
+                const ssize_t got = more();
+                if (got == 0 && untilClosed) answer += answer.empty() ? "closed" : " closed";
+                if (got <= 0) break;
+                continue;
+            }
+            const QByteArray replyHead = bytes.left(end).toLower();
+            const qsizetype length = replyHead.indexOf("content-length:");
+            const qint64 body = length < 0 ? 0 : replyHead.mid(length + 15).split('\r').first().trimmed().toLongLong();
+            if (bytes.size() < end + 4 + body) {
+                if (more() <= 0) break;
+                continue;
+            }
+            if (!bytes.startsWith("HTTP/1.")) break;
+            answer += (answer.empty() ? "" : " ") + bytes.mid(9, 3).toStdString();
+            bytes.remove(0, end + 4 + body);
+            ++read;
         }
-        return reply.startsWith("HTTP/1.1 ") ? reply.mid(9, 3).toInt() : 0;
+        return answer;
     }
 };
