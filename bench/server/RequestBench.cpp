@@ -29,6 +29,33 @@ void StartLocalServer(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(server::LocalServer::StartIfNeeded());
 }
 
+/// On a file that holds `state.range(0)` hands of 1,500 bytes each, as every hand played is posted. `start_ms` is what
+/// the game's thread spends on the start; `checked_ms` the start and the stop, which waits for the look over the whole
+/// file that runs beside the game.
+void StartOnAPlayedFile(benchmark::State& state) {
+    const platform::VirtualPlatform device;
+    {
+        const auto local = server::LocalServer::StartIfNeeded();
+        local->Db().Execute("INSERT INTO users (fingerprint) VALUES (x'00')");
+        local->Db().Execute(R"(WITH RECURSIVE hand(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM hand WHERE n < ?)
+            INSERT INTO hand_results SELECT 1, '2026-12-29T10:00:00', hex(randomblob(750)), 'r', 1, 2, 0, 1.5 FROM hand)",
+                            {static_cast<int>(state.range(0))});
+    }
+    double start = 0;
+    double checked = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        auto local = server::LocalServer::StartIfNeeded();
+        start += timer.nsecsElapsed() / 1e6;
+        local.reset();
+        checked += timer.nsecsElapsed() / 1e6;
+    }
+    state.counters["start_ms"] = start / static_cast<double>(state.iterations());
+    state.counters["checked_ms"] = checked / static_cast<double>(state.iterations());
+    state.counters["file_MB"] = QFile(device.device->dataPath + "/server.sqlite").size() / 1e6;
+}
+
 /// The game on the local server, with a user of its own.
 struct Registered {
     scene::Simulation simulation;
@@ -90,6 +117,13 @@ void Refuse(benchmark::State& state) {
 
 BENCHMARK(DecodeRankingOf1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StartLocalServer)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(StartOnAPlayedFile)
+    ->Arg(10'000)
+    ->Arg(50'000)
+    ->Arg(200'000)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(PostAndStore)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Refuse)->DenseRange(0, 3)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
