@@ -205,6 +205,22 @@ TEST_F(Rewards, TheLoginBonusComesEveryTwentyFourHoursForSevenDays) {
     EXPECT_EQ(visitAfter(48), "-");
 }
 
+TEST_F(Rewards, ALoginBonusGrantedByAClockAheadHoldsBackOnlyOneDay) {
+    client::Remote() = {.ShowFlg = true,
+                        .loginBonusActive = true,
+                        .mstLoginBonus = {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}}};
+    const QDateTime start = platform::Now();
+    const auto visitAt = [&](qint64 hours) {
+        device.virtualClock->SetNow(start.addSecs(hours * 3600));
+        auto& bonus = Mount<LoginBonusManager>();
+        Step();
+        return bonus.dialog->IsActive() ? bonus.haveTicketText->Text() : "-";
+    };
+    QStringList held;
+    for (const qint64 hours : {0, 400 * 24, 1, 2 * 24, -400 * 24, -399 * 24}) held << visitAt(hours);
+    EXPECT_EQ(held.join(' '), "1 2 - 3 - 4");
+}
+
 TEST(MonthLayout, WeeksStartOnSunday) {
     const auto march = CalenderMakerCore::GetMonthCalender(2025, 3);
     EXPECT_THAT(march.front(), ElementsAre(0, 0, 0, 0, 0, 0, 1));

@@ -8,11 +8,15 @@ namespace {
 using client::LoginBonusDto;
 namespace SaveData = store::SaveData;
 
+/// A grant that lies ahead, as a clock set wrong leaves it, is taken as one of now, so that it holds back the next
+/// grant for 24 hours and no longer.
 bool IsDue() {
     const std::optional<QDateTime> last = SaveData::LoginBonusDate();
     if (!last) return true;
-    const bool unreadable = last->date().year() <= 1;
-    return !unreadable && last->secsTo(platform::Now()) >= 24 * 60 * 60;
+    if (last->date().year() <= 1) return false;  // unreadable
+    const QDateTime now = platform::Now();
+    if (*last > now) SaveData::SetLoginBonusDate(now);
+    return last->secsTo(now) >= 24 * 60 * 60;
 }
 
 }  // namespace
