@@ -52,8 +52,9 @@ TEST_F(Boot, AServerOutsideThisMachineIsReachedOnlyOverTls) {
     device.configuration.Set("Url/generalTesting", "http://127.0.0.1:8080");
     device.configuration.Set("Url/event", "https://event.example");
     device.configuration.Set("Url/advert", "advert.example");
+    device.prefs.SetString(client::User::GenerateIdKey, "0123456789abcdef0123456789abcdef");
     Launch();
-    EXPECT_EQ(Posts("User/Register"), 0);
+    EXPECT_EQ(Posts("User/Login"), 0);
     EXPECT_EQ(Posts("GetsureiKai/GetGetsureiKai"), 1);
     const QStringList refusals = device.errors.filter("is refused");
     ASSERT_EQ(refusals.size(), 2) << refusals.join('\n').toStdString();

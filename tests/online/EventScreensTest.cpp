@@ -1,3 +1,4 @@
+#include "client/user/User.h"
 #include "online/daily/DailyManager.h"
 #include "online/ticket/TicketVideoManager.h"
 #include "online/tournament/GetsureiKaiManager.h"
@@ -87,13 +88,34 @@ TEST_F(EventScreens, TheHelpShowsOnceEvenWhenTheLoadFails) {
     EXPECT_TRUE(Visit<DailyManager>().helpDialog->IsActive());
 }
 
-TEST_F(EventScreens, WithoutAUserIdTheCallerHearsFalseAndThenTheAnswer) {
-    client::User::SetGenerateId("");
+TEST_F(EventScreens, RequestsThatNameTheUserWaitForTheRegistrationAndFailWithIt) {
+    const QString id = "0123456789abcdef0123456789abcdef";
     fake.Answer("GetDaily", DailyJson{.eventId = 1, .restTime = 1h});
-    std::vector<bool> heard;
-    DailyManager::GetDaily([&](bool running) { heard.push_back(running); });
-    Settle();
-    EXPECT_THAT(heard, testing::ElementsAre(false, true));
+    fake.Answer("GetTicket", client::TicketJson{});
+    for (const bool registered : {true, false}) {
+        SCOPED_TRACE(registered ? "registered" : "not registered");
+        client::User::SetGenerateId("");
+        device.virtualHttp->sent.clear();
+        client::UserJson answer;
+        if (registered) answer.user.emplace().generateId = id;
+        const auto registration = fake.Respond("Register", {false, 200, {}, client::Encode(std::optional(answer))});
+
+        client::User::Register();
+        std::vector<bool> heard;
+        DailyManager::GetDaily([&](bool running) { heard.push_back(running); });
+        TicketVideoManager::GetTicket(
+            -1, true, [&](const auto&) { heard.push_back(true); }, [&] { heard.push_back(false); });
+        Step(5);
+        EXPECT_TRUE(heard.empty());
+        EXPECT_THAT(fake.Sent("GetDaily"), testing::IsEmpty());
+
+        registration->done = true;
+        Settle();
+        EXPECT_THAT(heard, testing::ElementsAre(registered, registered));
+        const auto sent = fake.Sent("GetDaily") + fake.Sent("GetTicket");
+        EXPECT_EQ(sent.size(), registered ? 2 : 0);
+        for (const QByteArray& body : sent) EXPECT_TRUE(body.startsWith("generateId=" + id.toLatin1() + '&'));
+    }
 }
 
 TEST_F(EventScreens, TheCountdownIgnoresTheDateAndEndsAtTheTitle) {

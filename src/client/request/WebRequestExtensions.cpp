@@ -8,12 +8,27 @@
 #include "scene/Runtime.h"
 
 namespace client::WebRequestExtensions {
+namespace {
+
+/// The fields that name the user, which a form holds only where its server must know who asks.
+bool IsIdField(const FormField& field) {
+    return field.name == "generateId" || field.name == "generate_id";
+}
+
+}  // namespace
 
 RequestRunner& Instance() {
     return scene::Kept<RequestRunner>();
 }
 
 scene::Routine PostRoutine(QString url, Form form, BodyReader read, std::function<void()> finish, int timeout) {
+    // A request that names the user and was made while the id was on its way waits for it, and fails without it.
+    const auto id = std::ranges::find_if(form, IsIdField);
+    const bool waits = id != form.end() && id->value.isEmpty() && User::IsRegistering();
+    if (waits) {
+        while (User::IsRegistering()) co_await scene::NextFrame();
+        id->value = User::GenerateId();
+    }
     const platform::HttpRequest request{.url = url,
                                         .contentType = kFormContentType,
                                         .body = EncodeForm(form),
@@ -21,6 +36,7 @@ scene::Routine PostRoutine(QString url, Form form, BodyReader read, std::functio
                                         .replyLimit = kReplyLimit};
     const QDateTime start = platform::Now();
     QString refusal = Url::Refusal(url);
+    if (refusal.isEmpty() && waits && id->value.isEmpty()) refusal = "The registration has failed.";
     if (refusal.isEmpty() && !platform::Network().IsReachable(request.url)) {
         refusal = "インターネットに接続していません";
     }

@@ -29,7 +29,8 @@ using BodyReader = std::function<QString(const QByteArray&)>;
 scene::Routine PostRoutine(QString url, Form form, BodyReader read, std::function<void()> finish, int timeout);
 
 /// Posts a form. `success` runs exactly once, in a later frame; a failure is also logged.
-/// A `timeout` in seconds counts only above 0.
+/// A `timeout` in seconds counts only above 0. A form with an empty user id, made while a registration is on its way,
+/// is sent once that has answered, with the id that it stored; without one, it fails unsent.
 template <class Reply = MessagePackObjectBase>
 void Post(const QString& url, const Form& form = {}, Callback<Reply> success = {}, int timeout = 0) {
     auto reply = std::make_shared<std::optional<Reply>>();

@@ -5,6 +5,7 @@
 #include "client/request/Url.h"
 #include "client/user/FileExtensions.h"
 #include "platform/Files.h"
+#include "platform/Lasting.h"
 #include "platform/Platform.h"
 
 namespace client {
@@ -28,6 +29,14 @@ void SetAsideIdFile() {
     const std::optional<QString> aside = platform::SetAside(path);
     platform::LogError(QString("The id file %1 holds no id; the game goes on without it. %2")
                            .arg(path, aside ? "The file is kept as " + *aside : QString("It can't be moved.")));
+}
+
+struct Registrations {
+    int underWay = 0;
+};
+
+int& UnderWay() {
+    return platform::Lasting<Registrations>().underWay;
 }
 
 void Store(const QString& id) {
@@ -80,10 +89,16 @@ bool User::IsGenerateId(const QString& text) {
 void User::Register(Callback<UserJson> result) {
     const auto& device = platform::ThisDevice();
     const Form form{{"language", device.language}, {"appVer", device.version}, {"model", device.model}};
+    ++UnderWay();
     WebRequestExtensions::Post<UserJson>(Url::User("Register"), form, [result](const auto& reply) {
+        --UnderWay();
         if (reply && reply->user) SetGenerateId(reply->user->generateId);
         if (result) result(reply);
     });
+}
+
+bool User::IsRegistering() {
+    return UnderWay() > 0;
 }
 
 void User::Login(Callback<UserJson> result) {

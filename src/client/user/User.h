@@ -26,6 +26,8 @@ public:
 
     /// Stores the new id before `result` runs.
     static void Register(Callback<UserJson> result = {});
+    /// From a registration's post until its answer, whatever it is.
+    static bool IsRegistering();
     static void Login(Callback<UserJson> result = {});
     /// Empties the id file; false when that fails.
     static bool Reset();

@@ -33,11 +33,10 @@ double SecondsUntil(float endTime);
 /// "あと3日", or "あと01:02:05" on the last day.
 QString RestTimeString(float endTime);
 
-/// Asks for the current event and keeps a good reply as the run's `std::optional<Json>`. `result` hears whether an
-/// event is running. Without a user id it hears false at once, and the server's answer as well.
+/// Asks for the current event and keeps a good reply as the run's `std::optional<Json>`. `result` hears once whether
+/// an event is running.
 template <class Json>
 void GetCurrentEvent(const QString& url, Outcome result) {
-    if (client::User::GenerateId().isEmpty()) result(false);
     client::WebRequestExtensions::Post<Json>(url, {UserField(), VersionField(), PlatformField()},
                                              [result](std::optional<Json> reply) {
                                                  if (!reply) return result(false);

@@ -35,7 +35,6 @@ void Credit(const client::TicketJson& reply) {
 }
 
 void Request(const QString& function, const client::Form& form, TicketVideoManager::Success success, Action failure) {
-    if (client::User::GenerateId().isEmpty()) return;
     client::WebRequestExtensions::Post<client::TicketJson>(client::Url::Ticket(function), form, [=](const auto& reply) {
         if (reply) return success(*reply);
         platform::Log("failure");
