@@ -162,6 +162,7 @@ TEST_F(EventScreens, APrizeIsTakenOnce) {
         DailyManager::Reward shown;
         int tickets;
     };
+    int eventId = 0;
     for (const Case& c : {Case{1, 3, 2, {}, Prize, 3},
                           {2, 5, 4, {{.ticket = 1}}, PrizeAndTicket, 1},
                           {2, 5, 4, {{.ticket = 0}}, Prize, 0},
@@ -170,8 +171,11 @@ TEST_F(EventScreens, APrizeIsTakenOnce) {
                           {1, 0, 1, {}, None, 0},
                           {1, 1, 0, {}, None, 0}}) {
         GetsureiKaiTicket.Set(5);
-        DailyManager::DailyJsonData() = DailyJson{
-            .rewardItemId = c.item, .rewardItemVolume = c.volume, .rewardRank = c.rank, .ticketJson = c.pieces};
+        DailyManager::DailyJsonData() = DailyJson{.eventId = ++eventId,
+                                                  .rewardItemId = c.item,
+                                                  .rewardItemVolume = c.volume,
+                                                  .rewardRank = c.rank,
+                                                  .ticketJson = c.pieces};
         EXPECT_EQ(DailyManager::RewardCheck(), c.shown);
         EXPECT_EQ(DailyManager::RewardCheck(), None);
         EXPECT_EQ(GetsureiKaiTicket(), 5 + c.tickets);
@@ -181,6 +185,23 @@ TEST_F(EventScreens, APrizeIsTakenOnce) {
     dialog.SetInfo(9, 3, 2);
     EXPECT_EQ(dialog.rewardMainText->Text() + dialog.rewardItemCountText->Text(), "一局戦で2位に入賞した報酬です。x3");
     EXPECT_EQ(dialog.rewardItemImage->Sprite(), "");
+}
+
+TEST_F(EventScreens, APrizeThatTheServerRepeatsIsBookedOnceForEachEvent) {
+    GetsureiKaiTicket.Set(6);
+    QList<int> held;
+    QList<bool> shown;
+    for (const int eventId : {7, 7, 7, 8, 7}) {
+        fake.Answer("GetDaily", DailyJson{.eventId = eventId,
+                                          .restTime = 1h,
+                                          .rewardItemId = kTicketReward,
+                                          .rewardItemVolume = 5,
+                                          .rewardRank = 2});
+        shown << Visit<DailyManager>().dailyRewardManager->dialog->IsActive();
+        held << GetsureiKaiTicket();
+    }
+    EXPECT_EQ(held, QList<int>({11, 11, 11, 16, 16}));
+    EXPECT_EQ(shown, QList<bool>({true, false, false, true, false}));
 }
 
 TEST_F(EventScreens, APrizeAndANameArriveAfterTheScreenHasGone) {

@@ -35,8 +35,7 @@ struct DailyJson : MessagePackObjectBase {
     WIRE_FIELDS(error, eventId, restTime, startDateTime, endDateTime, rewardItemId, rewardItemVolume, rewardRank,
                 ticketJson)
 
-    float endTime = 0;  ///< The end on the real-time clock. Like the next, it never travels.
-    bool rewardRecieved = false;
+    float endTime = 0;  ///< The end on the real-time clock. It never travels.
 };
 
 struct DailyRankingJson : MessagePackObjectBase {

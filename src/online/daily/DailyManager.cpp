@@ -11,11 +11,18 @@ namespace {
 using client::Url;
 namespace RecordData = store::RecordData;
 
-/// The lasting part of an accepted entry, which is due whether or not the screen is still there.
-void BookEntry(int eventId) {
-    const RecordData::Batch batch;
-    if (eventId >= RecordData::StartDailyEventEventID) CountEntry(RecordData::UpdateDailyData, eventId);
-    RecordData::UpdateDailyEventIDMax(eventId);
+/// The daily events whose prize has been booked, newest last. A prize comes with the event that is current when it is
+/// handed over, so a server that repeats itself, or a retry, brings one of the last few again.
+constexpr store::Saved<QString> kPrizeEvents{"DailyManager.PrizeEventIds", "", store::Write::WithNextSave};
+constexpr qsizetype kPrizeEventsKept = 100;
+
+/// False when the event's prize has been booked already. The mark reaches the disk with the prize.
+bool MarkPrizeOf(int eventId) {
+    QStringList events = kPrizeEvents().split(',', Qt::SkipEmptyParts);
+    if (events.contains(QString::number(eventId))) return false;
+    events << QString::number(eventId);
+    kPrizeEvents.Set(events.mid(std::max<qsizetype>(0, events.size() - kPrizeEventsKept)).join(','));
+    return true;
 }
 
 }  // namespace
@@ -66,19 +73,23 @@ void DailyManager::GetUserProfile(PlayerId player, client::Callback<client::User
 }
 
 DailyManager::Reward DailyManager::RewardCheck() {
-    auto& event = DailyJsonData();
+    const auto& event = DailyJsonData();
     if (!event || event->rewardItemId <= 0 || event->rewardItemVolume <= 0 || event->rewardRank <= 0) {
         return Reward::None;
     }
-    if (std::exchange(event->rewardRecieved, true)) return Reward::None;
+    if (!MarkPrizeOf(event->eventId)) return Reward::None;
 
+    Reward reward = Reward::Prize;
     if (event->rewardItemId == kTicketReward) AddTickets(event->rewardItemVolume);
-    if (event->rewardItemId != kPieceReward || !event->ticketJson) return Reward::Prize;
-
-    TicketVideoManager::SetHeldPieces(event->ticketJson->ticketPiece);
-    if (event->ticketJson->ticket <= 0) return Reward::Prize;
-    AddTickets(event->ticketJson->ticket);
-    return Reward::PrizeAndTicket;
+    if (event->rewardItemId == kPieceReward && event->ticketJson) {
+        TicketVideoManager::SetHeldPieces(event->ticketJson->ticketPiece);
+        if (event->ticketJson->ticket > 0) {
+            AddTickets(event->ticketJson->ticket);
+            reward = Reward::PrizeAndTicket;
+        }
+    }
+    platform::Prefs().Save();
+    return reward;
 }
 
 void DailyManager::Start() {
@@ -114,7 +125,7 @@ void DailyManager::DailyPlay() {
     if (!CanEnter()) return;
     SetEntering(true);
     SetDailyRank({}, true, [self = QPointer(this), eventId = DailyJsonData()->eventId](bool accepted) {
-        if (accepted) BookEntry(eventId);
+        if (accepted) BookEntry(kDailyRecords, eventId);
         if (self) self->FinishEntry(accepted, game::MahjongManager::InitializeDailyMode);
     });
 }

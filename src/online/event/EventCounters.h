@@ -7,10 +7,29 @@ namespace online {
 
 using CounterWriter = void (*)(store::EventRecordType type, int eventId, int value);
 
-/// An entry counts as a fourth place until its result corrects it.
-inline void CountEntry(CounterWriter add, int eventId) {
-    add(store::EventRecordType::kyoku, eventId, 1);
-    add(store::EventRecordType::rank, eventId, 4);
+/// The device's records of one kind of event.
+struct EventRecords {
+    CounterWriter add;
+    void (*raiseMaxId)(int eventId);
+    int firstCounted;  ///< The first event whose entries are counted on the device.
+};
+
+inline constexpr EventRecords kTournamentRecords{store::RecordData::UpdateGetsureiKaiData,
+                                                 store::RecordData::UpdateGetsureiKaiEventIDMax,
+                                                 store::RecordData::LocalSaveGetsureiKaiEventID};
+inline constexpr EventRecords kDailyRecords{store::RecordData::UpdateDailyData,
+                                            store::RecordData::UpdateDailyEventIDMax,
+                                            store::RecordData::StartDailyEventEventID};
+
+/// The lasting part of an accepted entry, which is due whether or not the screen is still there. An entry counts as a
+/// fourth place until its result corrects it.
+inline void BookEntry(const EventRecords& records, int eventId) {
+    const store::RecordData::Batch batch;
+    if (eventId >= records.firstCounted) {
+        records.add(store::EventRecordType::kyoku, eventId, 1);
+        records.add(store::EventRecordType::rank, eventId, 4);
+    }
+    records.raiseMaxId(eventId);
 }
 
 /// Takes over the server's record of the user.

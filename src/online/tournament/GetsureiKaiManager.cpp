@@ -17,14 +17,6 @@ namespace RecordData = store::RecordData;
 /// The one tournament whose counters come from the server. Later ones are counted on the device.
 constexpr int kServerCountedEventId = 2;
 
-/// The lasting part of an accepted entry, which is due whether or not the screen is still there.
-void BookEntry(int eventId, bool useTicket) {
-    const RecordData::Batch batch;
-    if (useTicket) AddTickets(-1);
-    if (eventId >= RecordData::LocalSaveGetsureiKaiEventID) CountEntry(RecordData::UpdateGetsureiKaiData, eventId);
-    RecordData::UpdateGetsureiKaiEventIDMax(eventId);
-}
-
 }  // namespace
 
 GetsureiKaiManager::GetsureiKaiManager() : EventScreen("HelpFlag") {
@@ -118,7 +110,8 @@ void GetsureiKaiManager::GetsureiKaiPlay() {
     SetEntering(true);
     loadingObje->SetActive(true);
     SetGetsureiKaiRank({}, true, useTicket, [self = QPointer(this), eventId, useTicket](const auto& reply) {
-        if (reply) BookEntry(eventId, useTicket);
+        if (reply && useTicket) AddTickets(-1);
+        if (reply) BookEntry(kTournamentRecords, eventId);
         if (self) self->FinishEntry(reply.has_value(), game::MahjongManager::InitializeGetsureiKai);
     });
 }
