@@ -115,12 +115,13 @@ TEST_F(Rankings, ANameWithAControlCharacterIsNotSentAndSaysWhy) {
     fake.Answer("UpdateUserName");
     auto& rename = Mount<NameChangeDialog>();
     rename.Open();
-    for (const QString& name :
-         {QString("み\nる"), QString("\u202eてお"), QString("a") + QChar(0), QString("\u2067b")}) {
+    for (const QString& name : {QString("み\nる"), QString("\u202eてお"), QString("a") + QChar(0),
+                                QString("\u200eみる"), QString("み\u2028る"), "る" + QString(5, u'\u0301'),
+                                QString("み") + QChar(0xdc00) + "る", QString("\u2067b")}) {
         rename.nameChengeInputField->Edit(name);
         rename.okButton->Click();
         Settle();
-        EXPECT_TRUE(rename.unfitNameDialog->IsActive() && rename.nameChengeDialog->IsActive());
+        EXPECT_TRUE(rename.unfitNameDialog->IsActive() && rename.nameChengeDialog->IsActive()) << name.toStdString();
         EXPECT_TRUE(rename.Back());
         EXPECT_FALSE(rename.unfitNameDialog->IsActive());
     }

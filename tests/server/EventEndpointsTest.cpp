@@ -137,6 +137,32 @@ TEST_F(EventEndpoints, AnEntryIsFourthUntilItsOneResultArrivesEvenAfterARestart)
     EXPECT_EQ(profile->userGetsureiKai->Fields(), std::tuple(1, 1, 1, 40000, 1, 1, 0, 2, 0, 4));
 }
 
+// A game of so many hands ends at most this far from 27,000: in each a dealer's double yakuman, the three others'
+// riichi sticks and a counter for each hand before.
+TEST_F(EventEndpoints, RefusesAResultThatNoGameCanHaveAndKeepsTotalsBeyondAnInt) {
+    const QString user = Register();
+    const auto result = [&](int rank, int tensu, int hands) {
+        Form game = Game(rank, tensu);
+        std::ranges::find(game, "battleCount", &FormField::name)->value = QString::number(hands);
+        std::ranges::find(game, "startKyoku", &FormField::name)->value = "0";
+        return Tournament(user, game).has_value();
+    };
+    constexpr int most = 4 * (96'000 + 3'000 + 4 * 300);
+    ASSERT_TRUE(Tournament(user, Game(0, 0, 3, true)));
+    EXPECT_FALSE(result(1, 27'000 + most + 1, 4));
+    EXPECT_FALSE(result(4, 27'000 - most - 1, 4));
+    EXPECT_FALSE(result(0, 30'000, 4));
+    EXPECT_FALSE(result(5, 30'000, 4));
+    EXPECT_TRUE(result(4, 27'000 - most, 4));
+    for (int game = 0; game < 6; ++game) {
+        ASSERT_TRUE(Tournament(user, Game(0, 0, 3, true)));
+        EXPECT_TRUE(result(1, 27'000 + 1000 * (99'000 + 1000 * 300), 1000));
+    }
+    const auto profile = Ask<UserGetsureiKaiJson>("/GetsureiKai/GetUserGetsureiKai", user, {{"userId", -1}});
+    EXPECT_EQ(profile->userGetsureiKai->total_tensu, INT_MAX);
+    EXPECT_EQ(Ranking(user, true, true).myRankingDto->totalTensu, INT_MAX);
+}
+
 TEST_F(EventEndpoints, TheRankingHasTwoOrdersAndAlwaysTheCallersRow) {
     const QString regular = Register("常連");
     const QString lucky = Register("'); DROP TABLE users; --");
@@ -158,14 +184,37 @@ TEST_F(EventEndpoints, TheRankingHasTwoOrdersAndAlwaysTheCallersRow) {
 TEST_F(EventEndpoints, ANameWithAControlCharacterIsRefusedAndTheOldOneKept) {
     const QString user = Register("雀士 A-1 🀄");
     PlayTournament(user, 1, 30000);
-    for (const char16_t control : {0x00, 0x09, 0x0a, 0x1f, 0x7f, 0x85, 0x9f, 0x202a, 0x202e, 0x2066, 0x2069}) {
+    for (const char16_t control : {0x00,   0x09,   0x0a,   0x1b,   0x1f,   0x7f,   0x85,   0x9f,   0x061c, 0x200e,
+                                   0x200f, 0x2028, 0x2029, 0x202a, 0x202e, 0x2066, 0x2069, 0xd800, 0xdc00, 0xfffd}) {
         const QString name = QString("ab") + QChar(control) + "c";
         EXPECT_FALSE(Ask("/GetsureiKai/UpdateUserName", user, {{"name", name}})) << int{control};
     }
+    EXPECT_FALSE(Ask("/GetsureiKai/UpdateUserName", user, {{"name", "Zalgo" + QString(5, u'\u0301')}}));
     EXPECT_EQ(Names(Ranking(user, true, false)), QStringList{"雀士 A-1 🀄"});
-    for (const QString name : {"\u200fأحمد", "Zoë\u00a0", "\u3000名前"}) {
+    for (const QString name : {"أحمد", "Zoë\u00a0", "\u3000名前", "Tie\u0323\u0302ng", "a\u05b4\u05bc\u0591\u0301",
+                               "\U0001F004\U0001F3FB"}) {
         EXPECT_TRUE(Ask("/GetsureiKai/UpdateUserName", user, {{"name", name}})) << name.toStdString();
     }
+}
+
+// Others see it beside the player's name.
+TEST_F(EventEndpoints, TheDailyHandsDescriptionKeepsToTheRuleOfNames) {
+    const QString user = Register();
+    const auto result = [&](const QString& description) {
+        Form game = Game(1, 12000);
+        std::ranges::find(game, "description", &FormField::name)->value = description;
+        return Ask("/Daily/SetDailyRank", user, game).has_value();
+    };
+    ASSERT_TRUE(Ask("/Daily/SetDailyRank", user, Game(0, 0)));
+    for (const QString& description : {QString("満貫") + QChar(0), QString("\u202e満貫"), QString("満\n貫"),
+                                       QString("\x1b[2J"), QString(33, u'役')}) {
+        EXPECT_FALSE(result(description)) << description.toStdString();
+    }
+    EXPECT_TRUE(result("ダブル役満 "));
+    EXPECT_EQ(Ask<DailyRankingJson>("/Daily/GetDailyRanking", user, {{"eventId", Day(user).eventId}})
+                  ->rankingDtoList->front()
+                  ->description,
+              "ダブル役満 ");
 }
 
 TEST_F(EventEndpoints, ADayIsRankedByBestWinAndItsPrizeIsSentOnce) {

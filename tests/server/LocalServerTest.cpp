@@ -347,6 +347,20 @@ TEST_F(Local, CutsOffWhoeverDoesNotReadOrAskAndServesTheGame) {
     for (const int socket : idle) ::close(socket);
 }
 
+TEST_F(Local, KeepsNoNameThatCameInInvalidUtf8) {
+    const QUrl url(Url::TVGetsureiKai("UpdateUserName"));
+    const auto rename = [&](const QByteArray& name) {
+        const QByteArray form = "generateId=" + id.toUtf8() + "&ver=1&name=" + name;
+        const RawHttp request{RawHttp::Head(url.path().toUtf8(), url.authority().toUtf8(), form.size()) + form};
+        EXPECT_EQ(request.SendWhileServing(url.port()), "200");
+        return local->Db().First("SELECT name FROM users")->Text(0);
+    };
+    EXPECT_EQ(rename("%FF%FEab"), "");
+    EXPECT_EQ(rename("%E3%81"), "");
+    EXPECT_EQ(rename("%ED%A0%80"), "") << "a surrogate";
+    EXPECT_EQ(rename("%E3%81%BF%E3%82%8B"), "みる");
+}
+
 TEST_F(Local, KeepsATextAsItCameUntilTheAccountIsDeleted) {
     const QString comment = "1+1=2 & 東'); DROP TABLE users; --";
     EXPECT_EQ(SendFeedBack(id, "0", comment), "");

@@ -1,17 +1,35 @@
 #pragma once
 
 #include <QStringView>
-#include <algorithm>
 
 namespace client {
 
-/// Other players see the name in the rankings, so it holds nothing that would break or turn their lines: no C0 or C1
-/// control, no DEL, and none of the bidirectional embeddings, overrides and isolates. Each of them is one UTF-16 unit.
+/// Marks that one letter may carry, as a letter of Vietnamese or of pointed Hebrew does; a pile of them overlaps the
+/// lines above and below.
+inline constexpr int kMostMarksOnALetter = 4;
+
+/// Other players see the name in the rankings, so it holds nothing that would break, turn or overlap their lines: no C0
+/// or C1 control, no DEL, no line or paragraph separator, none of the bidirectional marks, embeddings, overrides and
+/// isolates, and no more than `kMostMarksOnALetter` combining marks in a row. Nor does it hold what a broken encoding
+/// leaves: a lone surrogate, or the replacement character that invalid UTF-8 is read as.
 inline bool IsFitForAName(QStringView name) {
-    return std::ranges::none_of(name, [](QChar character) {
-        const char16_t c = character.unicode();
-        return c < 0x20 || (c >= 0x7f && c <= 0x9f) || (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
-    });
+    int marks = 0;
+    for (qsizetype at = 0; at < name.size(); ++at) {
+        char32_t c = name[at].unicode();
+        if (QChar::isHighSurrogate(c) && at + 1 < name.size() && name[at + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(name[at], name[at + 1]);
+            ++at;
+        } else if (QChar::isSurrogate(c)) {
+            return false;
+        }
+        if (c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == 0x061c || c == 0x200e || c == 0x200f ||
+            (c >= 0x2028 && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069) || c == 0xfffd) {
+            return false;
+        }
+        marks = QChar::isMark(c) ? marks + 1 : 0;
+        if (marks > kMostMarksOnALetter) return false;
+    }
+    return true;
 }
 
 }  // namespace client

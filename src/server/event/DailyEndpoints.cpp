@@ -1,3 +1,4 @@
+#include "client/user/PlayerName.h"
 #include "platform/Clock.h"
 #include "server/Endpoints.h"
 #include "server/event/EventGames.h"
@@ -10,6 +11,9 @@ using client::DailyJson;
 using client::DailyRankingJson;
 
 enum Item { kTickets = 1, kPieces = 2 };
+
+/// Of a hand's value in words, "ダブル役満 " the longest that the game sends.
+constexpr int kLongestDescription = 32;
 
 struct Prize {
     int upToPlace;
@@ -63,13 +67,18 @@ DailyJson GetDaily(Request& request) {
     return reply;
 }
 
-/// A hand that is played across midnight counts for the day that it was entered on, as the game counts it.
+/// A hand that is played across midnight counts for the day that it was entered on, as the game counts it. The hand's
+/// value in words is shown to others beside the player's name, and so keeps to the same rule.
 client::MessagePackObjectBase SetDailyRank(Request& request) {
     if (request.Int("startKyoku", 0, 1)) {
         AddEntry(request, kDaily, CurrentEvent(request, kDaily).id, true);
     } else {
+        const QString description = request.Text("description", kLongestDescription);
+        if (!client::IsFitForAName(description)) {
+            throw Refusal{"The description holds a character that others can't be shown."};
+        }
         request.db.Execute("UPDATE event_games SET description = ? WHERE id = ?",
-                           {request.Text("description"), AddResult(request, kDaily)});
+                           {description, AddResult(request, kDaily)});
     }
     return {};
 }

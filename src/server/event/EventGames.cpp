@@ -9,9 +9,20 @@ namespace {
 /// The first tournament that the app lists and counts as one of its own.
 constexpr int kFirstTournamentId = 3;
 
-// Far beyond any real game, and small enough to be summed.
+/// Far beyond any real game.
 constexpr int kMostHands = 1000;
-constexpr int kMostPoints = 10'000'000;
+
+/// The most that a player of a game of so many hands can end with above or below the points that each seat starts
+/// with: in each hand the largest win, a dealer's double yakuman, with a counter for each hand before it and the three
+/// other seats' riichi sticks, or the same paid with a stick of one's own.
+constexpr int MostPointsWonOrLost(int hands) {
+    constexpr int kLargestWin = 96'000 + 3 * 1'000;
+    constexpr int kCounter = 300;
+    hands = std::max(hands, 1);
+    return hands * (kLargestWin + kCounter * hands);
+}
+constexpr int kStartingPoints = 27'000;
+static_assert(MostPointsWonOrLost(kMostHands) < std::numeric_limits<int>::max() - kStartingPoints);
 
 /// The latest tournament, as "5 2026-03-01", in the device's saved values beside the game's figures of it: a server
 /// that has lost its file goes on from there, and so never gives a new month the id of a month whose figures the game
@@ -100,11 +111,14 @@ int AddResult(Request& request, EventKind kind) {
     if (!game || game->Int(1)) throw Refusal{"No entry is waiting for a result."};
 
     const auto count = [&](const char* field) { return request.Int(field, 0, kMostHands); };
+    const int hands = count("battleCount");
+    const int most = MostPointsWonOrLost(hands);
     request.db.Execute(
         R"(UPDATE event_games SET finished = 1, updated = ?, rank = ?, tensu = ?,
         hora = ?, hoju = ?, reach = ?, hands = ? WHERE id = ?)",
-        {platform::FormatDate(request.now), request.Int("rank", 1, 4), request.Int("tensu", -kMostPoints, kMostPoints),
-         count("hora"), count("hoju"), count("reach"), count("battleCount"), game->Int(0)});
+        {platform::FormatDate(request.now), request.Int("rank", 1, 4),
+         request.Int("tensu", kStartingPoints - most, kStartingPoints + most), count("hora"), count("hoju"),
+         count("reach"), hands, game->Int(0)});
     return game->Int(0);
 }
 

@@ -43,7 +43,7 @@ int AddResult(Request& request, EventKind kind);
 int ProfiledUser(const Request& request);
 
 /// A player's profile. `rank` and `kyoku` count the games of `eventId`; so do a daily profile's totals, while a
-/// tournament's count all games.
+/// tournament's count all games. A total beyond what the reply's int holds is given as the nearest that it holds.
 template <class Record>
 Record Totals(Database& db, EventKind kind, int user, int eventId) {
     const Row sums = *db.First(R"(SELECT SUM(rank * (event = ?)), SUM(event = ?), COUNT(*), SUM(tensu), SUM(rank = 1),
@@ -55,7 +55,7 @@ Record Totals(Database& db, EventKind kind, int user, int eventId) {
     for (int* field : {&record.rank, &record.kyoku, &record.total_kyoku, &record.total_tensu, &record.total_top,
                        &record.total_second, &record.total_hora, &record.total_hoju, &record.total_reach,
                        &record.total_battle_count}) {
-        *field = sums.Int(column++);
+        *field = sums.ClampedInt(column++);
     }
     return record;
 }

@@ -82,7 +82,7 @@ GetsureiKaiRankingJson GetRanking(Request& request) {
                                                .name = player.Text(1),
                                                .rankAverage = player.Float(2),
                                                .kyoku = player.Int(3),
-                                               .totalTensu = player.Int(4)};
+                                               .totalTensu = player.ClampedInt(4)};
         if (row.kyoku >= leastGames) {
             row.rank = static_cast<int>(ranked.size()) + 1;
             ranked.push_back(row);
@@ -95,7 +95,7 @@ GetsureiKaiRankingJson GetRanking(Request& request) {
 client::MessagePackObjectBase UpdateUserName(Request& request) {
     const QString name = request.Text("name");
     if (name.size() > kLongestName) throw Refusal{"The name is too long."};
-    if (!client::IsFitForAName(name)) throw Refusal{"The name holds a control character."};
+    if (!client::IsFitForAName(name)) throw Refusal{"The name holds a character that others can't be shown."};
     request.db.Execute("UPDATE users SET name = IFNULL(?, '') WHERE id = ?", {name, request.User()});
     return {};
 }

@@ -2,6 +2,8 @@
 
 #include <QSqlDatabase>
 #include <QVariant>
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -24,6 +26,11 @@ public:
 
     int Int(int column) const { return values_.value(column).toInt(); }
     qint64 Long(int column) const { return values_.value(column).toLongLong(); }
+    /// A sum, which SQLite keeps in 64 bits, as near as an int comes to it.
+    int ClampedInt(int column) const {
+        return static_cast<int>(
+            std::clamp<qint64>(Long(column), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    }
     float Float(int column) const { return values_.value(column).toFloat(); }
     QString Text(int column) const { return values_.value(column).toString(); }
 
