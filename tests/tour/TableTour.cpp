@@ -332,6 +332,36 @@ TEST_P(TableTour, AFingerSlidesFromTileToTileAndTapsTwiceToDiscard) {
     EXPECT_EQ(rules::ToString(User().daHaiAllList), "9m");
 }
 
+TEST_P(TableTour, TheTileThatComesUnderARestingMouseIsLiftedAndShowsItsWaits) {
+    // The drawn 3z sorts in before 4z, so that a 3z comes where 4z was; the next 3z completes the hand.
+    Play({.hands = {"123m456p789s22z34z"}, .moves = "+3z - . . . +3z"});
+    const QPoint mouse = CentreOf(Held("4z"));
+    const auto lifted = [&]() -> std::string {
+        for (const tiles::Hai2D* tile : User().ShownTiles()) {
+            const QQuickItem& item = Item(tile);
+            if (tile->Selected() && item.mapRectToScene(item.boundingRect()).contains(mouse))
+                return rules::ToString(tile->Hai());
+        }
+        return "none";
+    };
+    // Each picture makes Qt hover where the mouse rests, as the window does.
+    const auto drawn = [&](const std::function<bool()>& done) {
+        Await([&] {
+            Surface().grabWindow();
+            return done();
+        });
+    };
+    Discard(Held("4z"));
+    int frames = 0;
+    drawn([&] { return ++frames > 60; });
+    EXPECT_EQ(lifted(), "3z") << "when it has come under the mouse";
+    drawn([&] { return User().AskedToDiscard(); });
+    RunFor(0.3);
+    EXPECT_EQ(lifted(), "3z") << "when the turn has come";
+    EXPECT_TRUE(IsShown("waitPreview"));
+    Shot("resting-mouse");
+}
+
 /// How far the most overlapping two shown tiles of a row of the hand reach over each other, in pixels.
 double Overlap(const QQuickItem& row) {
     std::vector<QRectF> tiles;

@@ -48,6 +48,7 @@ StageScreen {
         visible: App.portrait && root.player.playerTehaiScroller.active
         enabled: !root.table.cover.active
         scroller: root.player.playerTehaiScroller
+        player: root.player
     }
 
     DoraPanel {

@@ -8,6 +8,7 @@ Flickable {
     id: root
 
     required property PlayerTehaiScroller scroller
+    required property Player player
     readonly property real tileWidth: 54
 
     objectName: "handScroller"
@@ -32,6 +33,15 @@ Flickable {
         }
     }
 
+    Connections {
+        target: root.player
+
+        // A mouse resting on a tile since before the turn shows that tile's waits.
+        function onAskedToDiscardChanged() {
+            if (root.player.askedToDiscard)
+                strip.Refresh();
+        }
+    }
     TileTouchArea {
         id: strip
 

@@ -84,6 +84,15 @@ Item {
                 hand.rearrange();
             }
         }
+        Connections {
+            target: root.player
+
+            // A mouse resting on a tile since before the turn shows that tile's waits.
+            function onAskedToDiscardChanged() {
+                if (root.player.askedToDiscard)
+                    hand.Refresh();
+            }
+        }
         NumberAnimation {
             id: settle
 
