@@ -18,6 +18,7 @@
 using namespace client;
 using namespace std::chrono_literals;
 using server::LocalServer;
+using server::Row;
 
 class Local : public SceneTest {
 protected:
@@ -359,6 +360,39 @@ TEST_F(Local, KeepsNoNameThatCameInInvalidUtf8) {
     EXPECT_EQ(rename("%E3%81"), "");
     EXPECT_EQ(rename("%ED%A0%80"), "") << "a surrogate";
     EXPECT_EQ(rename("%E3%81%BF%E3%82%8B"), "みる");
+}
+
+// So that no player, nor a program that posts as one, can fill the disk.
+TEST_F(Local, KeepsOfEachKindOnlyTheNewestThatTheGameCouldShow) {
+    for (int sent = 0; sent < 25; ++sent) {
+        ASSERT_EQ(SendFeedBack(id, "0", QString::number(sent)), "");
+        ASSERT_EQ(Post(Url::History("InsertDefectReport"),
+                       {{"generateId", id}, {"ver", "1"}, {"description", QString::number(sent)}, {"data", "x"}}),
+                  "");
+    }
+    for (const char* kind : {"SELECT COUNT(*), MIN(CAST(comment AS INTEGER)) FROM feedback",
+                             "SELECT COUNT(*), MIN(CAST(description AS INTEGER)) FROM defect_reports"}) {
+        const Row kept = *local->Db().First(kind);
+        EXPECT_EQ(std::pair(kept.Int(0), kept.Int(1)), std::pair(20, 5)) << kind;
+    }
+
+    const auto upload = [&](int manganType, const QString& filterYaku) {
+        return Post(Url::TVPicup("InsertPaifu"), {{"generateId", id},
+                                                  {"ver", "1"},
+                                                  {"description", " "},
+                                                  {"han", 1},
+                                                  {"data", "1"},
+                                                  {"platform", 0},
+                                                  {"point", 1},
+                                                  {"filterYaku", filterYaku},
+                                                  {"filterYakuman", "0"},
+                                                  {"manganType", manganType}});
+    };
+    for (int hand = 0; hand < 5; ++hand) ASSERT_EQ(upload(0, "01"), "");
+    for (int hand = 0; hand < 120; ++hand) ASSERT_EQ(upload(5, "0"), "");
+    ASSERT_EQ(upload(0, "0"), "") << "a hand that neither list shows";
+    EXPECT_EQ(local->Db().First("SELECT COUNT(*) FROM paifu WHERE mangan_type > 0")->Int(0), 100);
+    EXPECT_EQ(local->Db().First("SELECT COUNT(*) FROM paifu")->Int(0), 105);
 }
 
 TEST_F(Local, KeepsATextAsItCameUntilTheAccountIsDeleted) {

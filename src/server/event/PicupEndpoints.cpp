@@ -13,6 +13,8 @@ using client::PaifuPicUpJson;
 /// Seen marks go by the hand's number, and the built-in hands have theirs below this.
 constexpr int kIdBase = 2'000'000;
 constexpr int kListLength = 100;
+/// Of each user's; nothing reads them again.
+constexpr int kKeptWatches = 1000;
 /// What an upload holds, as the game makes it. The longest of thousands of hand records is under 2,000 characters, so
 /// that the longest list is about a tenth of what the game reads.
 constexpr int kLongestRecord = 4000;
@@ -22,12 +24,18 @@ constexpr int kLongestFlags = 1000;  ///< Of the yaku and the yakuman, 50 and 25
 enum TableIndex { kHighPoint, kYaku };
 
 client::MessagePackObjectBase InsertPaifu(Request& request) {
+    const int user = request.User();
     request.db.Execute(
         "INSERT INTO paifu VALUES (NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        {request.User(), request.now.toString(PaifuPicUpDto::kTimeFormat), request.Text("ver", kLongestWord),
+        {user, request.now.toString(PaifuPicUpDto::kTimeFormat), request.Text("ver", kLongestWord),
          request.Text("description", kLongestWord), request.Int("han"), request.Text("data", kLongestRecord),
          request.Int("platform"), request.Int("point"), request.Text("filterYaku", kLongestFlags),
          request.Text("filterYakuman", kLongestFlags), request.Int("manganType")});
+    // Of a user's hands, those that one of the lists below could still show, were the user the only one to upload.
+    request.db.Execute(R"(DELETE FROM paifu WHERE user = ?
+        AND id NOT IN (SELECT id FROM paifu WHERE user = ? AND mangan_type > 0 ORDER BY id DESC LIMIT ?)
+        AND id NOT IN (SELECT id FROM paifu WHERE user = ? AND instr(filter_yaku, '1') > 0 ORDER BY id DESC LIMIT ?))",
+                       {user, user, kListLength, user, kListLength});
     return {};
 }
 
@@ -48,9 +56,11 @@ PaifuPicUpJson GetPaifuPicUp(Request& request) {
 
 /// The hand may be a built-in one, which this server does not know.
 PaifuPicUpJson InsertTvWatchHistory(Request& request) {
+    const int user = request.User();
     request.db.Execute("INSERT INTO tv_watches VALUES (?, ?, ?, ?, ?)",
-                       {request.User(), request.now, request.Int("paifuPicupId"), request.Int("platform"),
+                       {user, request.now, request.Int("paifuPicupId"), request.Int("platform"),
                         request.Int("tableIndex", kHighPoint, kYaku)});
+    KeepNewest(request.db, "tv_watches", user, kKeptWatches);
     return {};
 }
 

@@ -65,6 +65,13 @@ std::optional<int> Request::UserIfAny(const QString& name) const {
     return User(name);
 }
 
+void KeepNewest(Database& db, const char* table, int user, int count) {
+    const QByteArray statement = QByteArray("DELETE FROM ") + table +
+                                 " WHERE user = ? AND rowid NOT IN (SELECT rowid FROM " + table +
+                                 " WHERE user = ? ORDER BY rowid DESC LIMIT ?)";
+    db.Execute(statement.constData(), {user, user, count});
+}
+
 QByteArray Fingerprint(const QString& generateId) {
     return QCryptographicHash::hash(generateId.toUtf8(), QCryptographicHash::Sha256);
 }

@@ -42,6 +42,10 @@ private:
     client::Form form_;
 };
 
+/// Keeps no more than the newest `count` of the user's rows of `table`, a table named in the code, so that no player
+/// can fill the disk.
+void KeepNewest(Database& db, const char* table, int user, int count);
+
 /// The ids that `/User/Register` issues, in the form of `client::User::IsGenerateId`.
 inline constexpr int kGenerateIdLength = client::User::kGenerateIdLength;
 

@@ -8,25 +8,37 @@ namespace {
 
 using client::MessagePackObjectBase;
 
+/// What is kept of each user. Nothing here is shown again, so only enough to tell what happened lately.
+constexpr int kKeptHandResults = 1000;
+constexpr int kKeptReports = 20;
+constexpr int kKeptFeedback = 20;
+/// Of a hand's result line, which is well under 1,000 characters, and of its end's name.
+constexpr int kLongestResultLine = 4000;
+constexpr int kLongestWord = 32;
+
 MessagePackObjectBase InsertKyokuResult(Request& request) {
-    request.db.Execute(
-        "INSERT INTO hand_results VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-        {request.User(), request.now, request.Text("data"), request.Text("resultType"), request.Int("vertical", 0, 1),
-         request.Int("rank", 0, 4), request.Int("battleType", -2, 1), request.Real("cpuLevelAvarage")});
+    const int user = request.User();
+    request.db.Execute("INSERT INTO hand_results VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                       {user, request.now, request.Text("data", kLongestResultLine),
+                        request.Text("resultType", kLongestWord), request.Int("vertical", 0, 1),
+                        request.Int("rank", 0, 4), request.Int("battleType", -2, 1), request.Real("cpuLevelAvarage")});
+    KeepNewest(request.db, "hand_results", user, kKeptHandResults);
     return {};
 }
 
 MessagePackObjectBase InsertDefectReport(Request& request) {
-    request.db.Execute(
-        "INSERT INTO defect_reports VALUES (?, ?, ?, ?, ?)",
-        {request.User(), request.now, request.Text("ver"), request.Text("description"), request.Text("data")});
+    const int user = request.User();
+    request.db.Execute("INSERT INTO defect_reports VALUES (?, ?, ?, ?, ?)",
+                       {user, request.now, request.Text("ver"), request.Text("description"), request.Text("data")});
+    KeepNewest(request.db, "defect_reports", user, kKeptReports);
     return {};
 }
 
 client::FeedBackJson SendFeedBack(Request& request) {
+    const int user = request.User("generate_id");
     request.db.Execute("INSERT INTO feedback VALUES (?, ?, ?, ?, ?)",
-                       {request.User("generate_id"), request.now, request.Int("type"), request.Text("comment"),
-                        request.Text("app_ver")});
+                       {user, request.now, request.Int("type"), request.Text("comment"), request.Text("app_ver")});
+    KeepNewest(request.db, "feedback", user, kKeptFeedback);
     return {.result = 1};
 }
 
