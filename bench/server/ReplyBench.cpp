@@ -1,15 +1,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QFile>
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <QThread>
 #include <QtEndian>
 #include <ctime>
 
 #include "Memory.h"
 #include "client/request/WebRequestExtensions.h"
 #include "scene/Simulation.h"
+#include "support/client/StreamingServer.h"
 
 // What the longest replies that the game shows weigh, and what one over the limit costs the game's thread.
 
@@ -90,57 +88,13 @@ void DecodeWorstAtTheLimit(benchmark::State& state) {
     state.counters["peak MB"] = peak;
 }
 
-/// Sends a reply 16 times the limit, from a thread of its own, as fast as it is taken.
-class Flood : public QTcpServer {
-public:
-    explicit Flood(bool announced) : announced_(announced) {
-        moveToThread(&thread_);
-        thread_.start();
-        QMetaObject::invokeMethod(
-            this, [this] { listen(QHostAddress::LocalHost); }, Qt::BlockingQueuedConnection);
-    }
-    ~Flood() override {
-        QMetaObject::invokeMethod(
-            this, [this] { close(); }, Qt::BlockingQueuedConnection);
-        thread_.quit();
-        thread_.wait();
-    }
-
-protected:
-    void incomingConnection(qintptr handle) override {
-        auto* socket = new QTcpSocket(this);
-        socket->setSocketDescriptor(handle);
-        auto sent = std::make_shared<qint64>(-1);
-        const auto feed = [socket, sent] {
-            if (socket->bytesToWrite() > kChunk || *sent < 0) return;
-            if (*sent >= kSize) return socket->disconnectFromHost();
-            *sent += socket->write(QByteArray(kChunk, '\xC0'));
-        };
-        connect(socket, &QTcpSocket::readyRead, socket, [this, socket, sent, feed] {
-            socket->readAll();
-            if (*sent >= 0) return;
-            const QByteArray length = announced_ ? "Content-Length: " + QByteArray::number(kSize) + "\r\n" : "";
-            socket->write("HTTP/1.1 200 OK\r\n" + length + "Connection: close\r\n\r\n");
-            *sent = 0;
-            feed();
-        });
-        connect(socket, &QTcpSocket::bytesWritten, socket, feed);
-        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-    }
-
-private:
-    static constexpr qint64 kChunk = 1 << 16;
-    static constexpr qint64 kSize = 16 * WebRequestExtensions::kReplyLimit;
-    const bool announced_;
-    QThread thread_;
-};
-
 /// From the post to the callback; the thread's processor time is what the game's frames lose.
 void RefuseOversized(benchmark::State& state) {
     scene::Simulation simulation;
     const scene::Runtime runtime([](scene::SceneName) { return std::make_unique<scene::Object>(); });
-    Flood server(state.range(0) != 0);
-    const QString url = QString("http://127.0.0.1:%1/Picup/GetPaifuPicUp").arg(server.serverPort());
+    // A reply 16 times the limit, from a thread of its own.
+    const StreamingServer server({16 * WebRequestExtensions::kReplyLimit, state.range(0) != 0, {}, '\xC0'}, true);
+    const QString url = server.Url("/Picup/GetPaifuPicUp");
     double busy = 0, peak = 0;
     for (auto _ : state) {
         bench::ResetPeak();

@@ -11,6 +11,7 @@
 #include "client/request/WebRequestExtensions.h"
 #include "platform/Files.h"
 #include "support/client/ClientTest.h"
+#include "support/client/StreamingServer.h"
 
 using namespace client;
 using testing::ElementsAre;
@@ -26,45 +27,6 @@ QByteArray LongReply(qint64 size) {
     const QByteArray head = LongReplyHead(size);
     return head + QByteArray(size - head.size(), 'x');
 }
-
-/// Answers every request on the loopback interface with a long reply, written only as fast as it is taken.
-class Streamer : public QTcpServer {
-public:
-    Streamer(qint64 size, bool announced) : size_(size), announced_(announced) { listen(QHostAddress::LocalHost); }
-
-    QString Url() const { return QString("http://127.0.0.1:%1/Group/Ask").arg(serverPort()); }
-    qint64 written = 0;  ///< Of the body, as far as the other side could take it.
-
-protected:
-    void incomingConnection(qintptr handle) override {
-        auto* socket = new QTcpSocket(this);
-        socket->setSocketDescriptor(handle);
-        connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-            socket->readAll();
-            if (std::exchange(answering_, true)) return;
-            const QByteArray length = announced_ ? "Content-Length: " + QByteArray::number(size_) + "\r\n" : "";
-            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/x-msgpack\r\n" + length +
-                          "Connection: close\r\n\r\n");
-            Feed(*socket);
-        });
-        connect(socket, &QTcpSocket::bytesWritten, socket, [this, socket] { Feed(*socket); });
-    }
-
-private:
-    static constexpr qint64 kChunk = 1 << 16;
-
-    void Feed(QTcpSocket& socket) {
-        if (socket.bytesToWrite() > kChunk || socket.state() != QAbstractSocket::ConnectedState) return;
-        if (sent_ == size_) return socket.disconnectFromHost();
-        written = sent_ - socket.bytesToWrite();
-        sent_ += socket.write(sent_ == 0 ? LongReplyHead(size_) : QByteArray(std::min(kChunk, size_ - sent_), 'x'));
-    }
-
-    qint64 size_;
-    bool announced_;
-    bool answering_ = false;
-    qint64 sent_ = 0;
-};
 
 /// Answers every request with one response, and counts the requests.
 class Answerer : public QTcpServer {
@@ -162,14 +124,14 @@ TEST_F(Request, AReplyOverTheLimitIsCutOffWhileItArrives) {
         SCOPED_TRACE(testing::Message() << size << (announced ? " bytes, announced" : " bytes"));
         answers.clear();
         device.errors.clear();
-        Streamer server(size, announced);
+        const StreamingServer server({size, announced, LongReplyHead(size)});
         Post(server.Url(), {}, 20);
         ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }, 30));
         EXPECT_THAT(answers, ElementsAre(size <= limit));
         if (size <= limit) continue;
         ASSERT_EQ(device.errors.size(), 1);
         EXPECT_THAT(device.errors[0].toStdString(), testing::HasSubstr("The reply is longer than"));
-        EXPECT_LT(server.written, size / 4);
+        EXPECT_LT(server.Written(), size / 4);
     }
 }
 
