@@ -14,7 +14,7 @@ struct Boot : AppTest {
             auto response = std::make_shared<platform::HttpResponse>(true, 0, "no server");
             if (serverUp && request.url.path().endsWith("User/Register")) {
                 client::UserJson reply;
-                reply.user.emplace().generateId = "abc";
+                reply.user.emplace().generateId = "0123456789abcdef0123456789abcdef";
                 *response = {true, 200, {}, client::Encode(std::optional(reply))};
             }
             return response;
@@ -39,7 +39,7 @@ TEST_F(Boot, EachLaunchTriesToRegisterUntilOneSucceedsAndThenLogsIn) {
     serverUp = true;
     Restart();
     EXPECT_EQ(MainManager::InitialActivation(), Activation::Registered);
-    EXPECT_EQ(client::User::GenerateId(), "abc");
+    EXPECT_EQ(client::User::GenerateId(), "0123456789abcdef0123456789abcdef");
 
     Restart();
     EXPECT_EQ(MainManager::InitialActivation(), Activation::LoggedIn) << "though the login failed";

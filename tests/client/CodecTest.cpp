@@ -136,6 +136,43 @@ TEST(Codec, RefusesMoreElementsThanAnyReplyOfTheGameHolds) {
     EXPECT_THROW(Decode<PaifuPicUpJson>(reply(100'000, 9)), DecodeError);
 }
 
+template <class Reply>
+QString Read(const Reply& reply) {
+    std::optional<Reply> read;
+    const QString error = ReadReply(Encode(std::optional(reply)), read);
+    EXPECT_EQ(read.has_value(), error.isEmpty());
+    return error;
+}
+
+TEST(Codec, TakesNoCountPrizeOrPlaceThatNoEventGives) {
+    using Daily = DailyJson;
+    const auto prize = [](int volume, int rank) {
+        return Daily{.eventId = 7, .rewardItemId = 1, .rewardItemVolume = volume, .rewardRank = rank};
+    };
+    const auto counts = [](int rank, int kyoku) {
+        return UserDailyJson{.userDaily = TblUserDailyDto{.rank = rank, .kyoku = kyoku, .total_top = 1}};
+    };
+    const auto tournament = [](int rank) {
+        return UserGetsureiKaiJson{.userGetsureiKai = UserGetsureiKaiJson::TblUserGetsureiKaiDto{.rank = rank}};
+    };
+    const auto pieces = [](int held, int tickets) { return TicketJson{.ticketPiece = held, .ticket = tickets}; };
+    EXPECT_EQ(Read(prize(5, 2)) + Read(prize(100, 10'000'000)) + Read(counts(40, 10)) + Read(tournament(12)) +
+                  Read(pieces(9, 1)) + Read(Daily{.eventId = 7, .ticketJson = pieces(0, 0)}) +
+                  Read(OneKyokuRankJson{.a_rank = 2.5, .a_tensu = -3000, .m_rank = 4}) +
+                  Read(GetsureiKaiJson{.eventId = 3, .dailyTicket = 3}),
+              "");
+    for (const QString& error :
+         {Read(prize(INT_MAX, 1)), Read(prize(-1, 1)), Read(prize(1, INT_MAX)), Read(counts(-999'999, 1)),
+          Read(counts(1, -999'999)), Read(tournament(-1)), Read(pieces(-1, 0)), Read(pieces(1, INT_MAX)),
+          Read(Daily{.eventId = 7, .ticketJson = pieces(0, -5)}), Read(Daily{.eventId = -2}),
+          Read(OneKyokuRankJson{.a_rank = std::numeric_limits<float>::quiet_NaN()}),
+          Read(OneKyokuRankJson{.m_rank = 5}), Read(GetsureiKaiJson{.dailyTicket = -1}),
+          Read(DailyRankingJson{.myRank = -1}),
+          Read(GetsureiKaiRankingJson{.rankingDtoList = ToRows<GetsureiKaiRankingJson::RankingDto>({{.rank = -4}})})}) {
+        EXPECT_TRUE(error.startsWith("The reply is malformed: impossible ")) << error.toStdString();
+    }
+}
+
 TEST(Codec, SurvivesDamageToEveryReplyType) {
 #define CHECK_TYPE(Reply) CheckAgainstDamage<Reply>(#Reply);
     CLIENT_REPLY_TYPES(CHECK_TYPE)

@@ -15,14 +15,43 @@ protected:
 };
 
 TEST_F(UserId, RegistrationStoresItForItsOwnerOnly) {
-    fake.AnswerHex("Register", "93 A0 91 A3 616263 07");
+    fake.AnswerHex("Register", "93 A0 91 D920 30313233343536373839616263646566 30313233343536373839616263646566 07");
     QString seen;
     User::Register([&](const auto&) { seen = User::GenerateId(); });
     Step(2);
-    EXPECT_EQ(seen, "abc");
+    EXPECT_EQ(seen, "0123456789abcdef0123456789abcdef");
     EXPECT_TRUE(fake.Sent("Register")[0].startsWith("language=Japanese&appVer="));
-    EXPECT_EQ(platform::ReadFile(file), "abc");
+    EXPECT_EQ(platform::ReadFile(file), "0123456789abcdef0123456789abcdef");
     EXPECT_FALSE(QFile::permissions(file).testAnyFlags(QFile::ReadGroup | QFile::ReadOther));
+}
+
+TEST_F(UserId, OnlyAnIdOfAFormThatIsIssuedIsStored) {
+    const QString hex = "0123456789abcdef0123456789abcdef";
+    for (const auto& [id, kept] : {std::pair{hex, true},
+                                   {"01234567-89ab-cdef-0123-456789abcdef", true},
+                                   {QString(30'000, 'a'), false},
+                                   {QString("ab\ncd/../") + QChar(0x202e) + "fed", false},
+                                   {hex.toUpper(), false},
+                                   {hex + "0", false},
+                                   {hex.left(31) + "g", false}}) {
+        SCOPED_TRACE(id.left(40).toStdString());
+        device.prefs.DeleteAll();
+        QFile::remove(file);
+        device.errors.clear();
+        UserJson answer;
+        answer.user = UserDto{id};
+        fake.Answer("Register", answer);
+        std::optional<bool> answered;
+        User::Register([&](const auto& reply) { answered = reply.has_value(); });
+        Step(2);
+        EXPECT_EQ(answered, kept);
+        EXPECT_EQ(User::GenerateId(), kept ? id : "");
+        EXPECT_EQ(QFile::exists(file), kept);
+        if (kept) continue;
+        ASSERT_EQ(device.errors.size(), 1);
+        EXPECT_THAT(device.errors[0].toStdString(), testing::HasSubstr("The reply is malformed: the user id"));
+        EXPECT_FALSE(device.errors[0].contains(id.left(8)));
+    }
 }
 
 TEST_F(UserId, ARegistrationWithoutAUserStoresNothing) {
@@ -107,10 +136,10 @@ TEST_F(UserId, AFileThatHoldsNoIdIsSetAsideAndTheGameGoesOnWithout) {
     EXPECT_EQ(device.errors.size(), 3);
     EXPECT_FALSE(device.log.join('\n').contains("my id"));
 
-    fake.AnswerHex("Register", "93 A0 91 A3 616263 07");
+    fake.AnswerHex("Register", "93 A0 91 D920 30313233343536373839616263646566 30313233343536373839616263646566 07");
     User::Register();
     Step(2);
-    EXPECT_EQ(platform::ReadFile(file), "abc");
+    EXPECT_EQ(platform::ReadFile(file), "0123456789abcdef0123456789abcdef");
 }
 
 TEST_F(UserId, FileIsReadAsItIsButForAByteOrderMark) {

@@ -29,13 +29,19 @@ std::optional<Reply> Decode(const QByteArray& bytes);
 template <class Reply>
 QByteArray Encode(const std::optional<Reply>& reply);
 
-/// Sets `reply` when the body is a success; otherwise answers what is wrong.
+/// What no true reply holds, or an empty text: a user id of a form that no server issues, a negative count, or a prize,
+/// place or ticket count beyond what an event gives. It never quotes a value.
+template <class Reply>
+QString Implausibility(const Reply& reply);
+
+/// Sets `reply` when the body is a success that could be true; otherwise answers what is wrong.
 template <class Reply>
 QString ReadReply(const QByteArray& body, std::optional<Reply>& reply) {
     try {
         auto decoded = Decode<Reply>(body);
         if (!decoded) return "The reply is nil.";
         if (!decoded->error.isEmpty()) return decoded->error;
+        if (const QString doubt = Implausibility(*decoded); !doubt.isEmpty()) return "The reply is malformed: " + doubt;
         reply = std::move(decoded);
         return {};
     } catch (const DecodeError& error) {
