@@ -1,5 +1,9 @@
 #include "app/monkey/AppMonkey.h"
 
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+
 #include "store/saved/SettingManager.h"
 
 namespace {
@@ -58,15 +62,62 @@ void AppMonkey::Expect(const testing::AssertionResult& result) {
                   << latestDeeds_.join('\n').toStdString();
 }
 
+namespace {
+
+/// Names the file where a life that runs apart writes how far it got, one `count what` a line.
+constexpr const char* kReachVariable = "MONKEY_REACH";
+
+/// Lives a life in a process of its own, so that none pays for the books that the sanitizers keep on the lives before
+/// it, and adds what it reached. The process tells what it does, and why it fails, itself.
+testing::AssertionResult LiveApart(int seed, int steps, Reach& reach) {
+    const QTemporaryDir folder;
+    const QString books = folder.filePath("reach");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_OUTPUT"}) environment.remove(name);
+    environment.insert("MONKEY_SEED", QString::number(seed));
+    environment.insert("MONKEY_STEPS", QString::number(steps));
+    environment.insert(kReachVariable, books);
+    QProcess life;
+    life.setProcessChannelMode(QProcess::ForwardedChannels);
+    life.setProcessEnvironment(environment);
+    life.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=Abuse.BreaksNothingAndLosesNothing"});
+    if (!life.waitForFinished(-1)) return testing::AssertionFailure() << life.errorString().toStdString();
+    QFile file(books);
+    if (life.exitStatus() != QProcess::NormalExit || life.exitCode() != 0 || !file.open(QIODevice::ReadOnly)) {
+        const bool crashed = life.exitStatus() == QProcess::CrashExit;
+        return testing::AssertionFailure() << "The life of MONKEY_SEED=" << seed << " MONKEY_STEPS=" << steps
+                                           << (crashed ? " crashed" : " failed") << ", as it says above.";
+    }
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (const qsizetype space = line.indexOf(' '); space > 0)
+            reach[QString::fromUtf8(line.mid(space + 1))] += line.left(space).toInt();
+    }
+    return testing::AssertionSuccess();
+}
+
+/// Writes what a life that runs apart reached where the process that started it will read it.
+void WriteReach(const Reach& reach, const QString& books) {
+    QFile file(books);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << books.toStdString();
+    for (const auto& [what, count] : reach) file.write(QString("%1 %2\n").arg(count).arg(what).toUtf8());
+}
+
+}  // namespace
+
+// A run of one life lives it here; a longer one lives each in a process of its own.
 TEST(Abuse, BreaksNothingAndLosesNothing) {
     Reach reach;
-    int seed = NumberFromEnvironment("MONKEY_SEED", 1);
-    for (int left = NumberFromEnvironment("MONKEY_STEPS", 2 * kStepsPerLife); left > 0 && !HasFailure(); ++seed) {
-        const int steps = std::min(left, kStepsPerLife);
+    const int seed = NumberFromEnvironment("MONKEY_SEED", 1);
+    const int steps = NumberFromEnvironment("MONKEY_STEPS", 2 * kStepsPerLife);
+    if (steps > kStepsPerLife) {
+        for (int life = seed, left = steps; left > 0; ++life, left -= kStepsPerLife)
+            ASSERT_TRUE(LiveApart(life, std::min(left, kStepsPerLife), reach));
+    } else {
         // Said beforehand, since a crash says nothing. MONKEY_TRACE=1 then tells every step up to it.
         std::cout << "MONKEY_SEED=" << seed << " MONKEY_STEPS=" << steps << std::endl;
         AppMonkey(seed, reach).Live(steps);
-        left -= steps;
+        if (const QString books = qEnvironmentVariable(kReachVariable); !books.isEmpty())
+            return WriteReach(reach, books);
     }
     const auto isMove = [](const auto& entry) { return entry.first.contains('.'); };
     if (!qEnvironmentVariableIsSet("MONKEY_TRACE"))
