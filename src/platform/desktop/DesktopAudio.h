@@ -1,17 +1,28 @@
 #pragma once
 
-#include <map>
+#include <QAudioFormat>
+#include <QThread>
 #include <memory>
 
 #include "platform/Audio.h"
 
-class QSoundEffect;
-
 namespace platform {
 
-/// Plays through the default output; without one, the game runs silently.
+class Mixer;
+class Output;
+
+/// Mixes the clips itself into one output of the default device, opened once for the run and fed from a thread of its
+/// own. An output that is started again for every sound, as a `QSoundEffect` does, asks the sound server for the buffer
+/// it was granted the time before and is granted a quarter less each time, until after a dozen sounds it has almost
+/// none and stays silent. One that is never started again keeps its buffer, and the game's frames don't hold it up.
+/// Without an output device, the game runs silently.
 class DesktopAudio : public Audio {
 public:
+    /// The format of every clip of assets/sounds, and of the output.
+    static QAudioFormat Format();
+    /// How much the output holds before the device, which is how late a sound starts at most.
+    static constexpr int kBufferMilliseconds = 80;
+
     DesktopAudio();
     ~DesktopAudio() override;
 
@@ -20,10 +31,13 @@ public:
     void SetVolume(const QString& clip, float volume) override;
 
 private:
-    QSoundEffect* Voice(const QString& clip);
-
-    bool hasOutput_;
-    std::map<QString, std::unique_ptr<QSoundEffect>> voices_;
+    std::unique_ptr<Mixer> mixer_;
+    std::unique_ptr<Output> output_;  // lives in thread_
+    QThread thread_;
 };
+
+/// The samples of a WAVE file in `DesktopAudio::Format`, in the machine's byte order. For any other file: none, and
+/// `fault` says why.
+QByteArray ReadClip(const QByteArray& file, QString& fault);
 
 }  // namespace platform

@@ -1,0 +1,306 @@
+#include "platform/desktop/DesktopAudio.h"
+
+#include <gmock/gmock.h>
+
+#include <sys/prctl.h>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cmath>
+#include <csignal>
+#include <functional>
+#include <iostream>
+#include <map>
+
+#include "support/Printers.h"
+
+namespace {
+
+using platform::DesktopAudio;
+using platform::ReadClip;
+
+constexpr int kRate = 22050;
+
+QByteArray Asset(const QString& clip) {
+    QFile file(":/assets/sounds/" + clip + ".wav");
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+/// A WAVE file of the given parts, each an id and a body.
+QByteArray Wave(const std::vector<std::pair<QByteArray, QByteArray>>& parts) {
+    QByteArray body = "WAVE";
+    for (const auto& [id, part] : parts) {
+        body += id + QByteArray(4, 0) + part + QByteArray(part.size() % 2, 0);
+        qToLittleEndian<quint32>(part.size(), body.data() + body.size() - part.size() - part.size() % 2 - 4);
+    }
+    QByteArray file = "RIFF" + QByteArray(4, 0) + body;
+    qToLittleEndian<quint32>(body.size(), file.data() + 4);
+    return file;
+}
+
+QByteArray FormatPart(quint16 encoding, quint16 channels, quint32 rate, quint16 bits) {
+    QByteArray part(16, 0);
+    qToLittleEndian(encoding, part.data());
+    qToLittleEndian(channels, part.data() + 2);
+    qToLittleEndian(rate, part.data() + 4);
+    qToLittleEndian<quint32>(rate * channels * bits / 8, part.data() + 8);
+    qToLittleEndian<quint16>(channels * bits / 8, part.data() + 12);
+    qToLittleEndian(bits, part.data() + 14);
+    return part;
+}
+
+TEST(DesktopAudio, ReadsEveryClipOfTheGameAndRefusesAnyOtherFile) {
+    const QStringList clips = QDir(":/assets/sounds").entryList({"*.wav"});
+    ASSERT_THAT(clips, testing::Contains("draw.wav"));
+    for (const QString& clip : clips) {
+        QString fault;
+        EXPECT_FALSE(ReadClip(Asset(clip.chopped(4)), fault).isEmpty())
+            << clip.toStdString() << ": " << fault.toStdString();
+    }
+
+    const QByteArray samples("\x01\x00\xff\x7f\x00\x80", 6);
+    const QByteArray format = FormatPart(1, 1, kRate, 16);
+    QString fault;
+    const QByteArray read = ReadClip(Wave({{"fmt ", format}, {"LIST", "odd"}, {"data", samples}}), fault);
+    EXPECT_EQ(fault, "");
+    ASSERT_EQ(read.size(), 6);
+    const auto* values = reinterpret_cast<const qint16*>(read.constData());
+    EXPECT_THAT(std::vector<qint16>(values, values + 3), testing::ElementsAre(1, 32767, -32768));
+
+    QByteArray cut = Wave({{"fmt ", format}, {"data", samples}});
+    cut.chop(2);
+    const struct {
+        const char* what;
+        QByteArray file;
+        const char* fault;
+    } refused[] = {
+        {"empty", "", "it is not a WAVE file"},
+        {"another kind", QByteArray("RIFF\0\0\0\0AVI LIST", 16), "it is not a WAVE file"},
+        {"stereo", Wave({{"fmt ", FormatPart(1, 2, kRate, 16)}, {"data", samples}}),
+         "it holds 2 channels of 16 bits at 22050 Hz in encoding 1; the game plays one channel of 16-bit PCM at 22050 "
+         "Hz"},
+        {"another rate", Wave({{"fmt ", FormatPart(1, 1, 44100, 16)}, {"data", samples}}), "44100 Hz"},
+        {"8 bits", Wave({{"fmt ", FormatPart(1, 1, kRate, 8)}, {"data", samples}}), "1 channels of 8 bits"},
+        {"floats", Wave({{"fmt ", FormatPart(3, 1, kRate, 16)}, {"data", samples}}), "in encoding 3"},
+        {"short format", Wave({{"fmt ", format.first(12)}, {"data", samples}}), "its format is cut short"},
+        {"samples first", Wave({{"data", samples}, {"fmt ", format}}), "its samples come before their format"},
+        {"cut off", cut, "its part data runs past the end of the file"},
+        {"no samples", Wave({{"fmt ", format}}), "it holds no samples"},
+    };
+    for (const auto& [what, file, expected] : refused) {
+        SCOPED_TRACE(what);
+        fault.clear();
+        EXPECT_EQ(ReadClip(file, fault), QByteArray());
+        EXPECT_THAT(fault.toStdString(), testing::HasSubstr(expected));
+    }
+}
+
+/// A PulseAudio daemon of the test's own with a null sink in the clips' format as its only output, and a recording of
+/// that sink's monitor. It runs as any user, root too, and ends with the test.
+class SoundServer {
+public:
+    SoundServer() {
+        const QString daemon = QStandardPaths::findExecutable("pulseaudio");
+        const QString recorder = QStandardPaths::findExecutable("parec");
+        if (daemon.isEmpty() || recorder.isEmpty()) {
+            fault_ = "pulseaudio and parec are not installed (./test installs them)";
+            return;
+        }
+        const QString folder = folder_.path();
+        const QString socket = folder + "/native";
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_STATE_HOME"}) {
+            environment.insert(name, folder);
+        }
+        environment.remove("DBUS_SESSION_BUS_ADDRESS");
+        environment.insert("PULSE_SERVER", "unix:" + socket);
+        for (QProcess* process : {&daemon_, &recorder_}) {
+            process->setProcessEnvironment(environment);
+            // Not a moment longer than the test, however it ends.
+            process->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        }
+        daemon_.setProcessChannelMode(QProcess::MergedChannels);
+        daemon_.start(daemon, {"--daemonize=no", "-n", "--exit-idle-time=-1", "--use-pid-file=no", "--realtime=no",
+                               "--high-priority=no", "--disable-shm=yes", "--log-target=stderr", "-L",
+                               "module-native-protocol-unix auth-anonymous=1 socket=" + socket, "-L",
+                               QString("module-null-sink sink_name=table format=s16le channels=1 rate=%1").arg(kRate)});
+        for (const QDeadlineTimer limit(10'000); !QFileInfo::exists(socket); QThread::msleep(10)) {
+            if (limit.hasExpired() || !daemon_.waitForStarted(0) || daemon_.state() == QProcess::NotRunning) {
+                daemon_.waitForFinished(100);
+                fault_ = "the sound server did not start: " + daemon_.errorString() + "\n" + daemon_.readAll();
+                return;
+            }
+        }
+        qputenv("PULSE_SERVER", "unix:" + socket.toUtf8());
+        recorder_.start(recorder, {"--device=table.monitor", "--format=s16le", "--channels=1", "--raw",
+                                   "--latency-msec=10", QString("--rate=%1").arg(kRate)});
+        QObject::connect(&recorder_, &QProcess::readyReadStandardOutput, [this] {
+            recording_ += recorder_.readAllStandardOutput();
+            arrivals_.push_back({recording_.size() / 2.0 / kRate, Now()});
+        });
+        clock_.start();
+        if (!Await([&] { return recording_.size() > kRate; })) fault_ = "the recording did not start";
+    }
+
+    ~SoundServer() {
+        for (QProcess* process : {&recorder_, &daemon_}) {
+            process->terminate();
+            if (!process->waitForFinished(5000)) process->kill();
+        }
+    }
+
+    /// Empty when the server runs.
+    const QString& Fault() const { return fault_; }
+    /// The seconds since the server started, on the recording's clock.
+    double Now() const { return clock_.nsecsElapsed() * 1e-9; }
+    /// When the sound at that many seconds into the recording was played, to a hundredth of a second or so. The
+    /// server's clock runs a little apart from ours, so the recording's length alone would say it ever later.
+    double PlayedAt(double position) const {
+        double at = 1e9;
+        for (const auto& [length, arrival] : arrivals_) {
+            // It arrived with the samples up to `length`, soon after they were played, and never before.
+            if (length >= position && length < position + 0.5) at = std::min(at, arrival - (length - position));
+        }
+        return at;
+    }
+    const QByteArray& Recording() const { return recording_; }
+
+    static bool Await(const std::function<bool()>& condition, int milliseconds = 10'000) {
+        for (const QDeadlineTimer limit(milliseconds); !condition() && !limit.hasExpired(); QThread::msleep(1)) {
+            QCoreApplication::processEvents();
+        }
+        return condition();
+    }
+
+private:
+    QTemporaryDir folder_;
+    QProcess daemon_, recorder_;
+    QString fault_;
+    QElapsedTimer clock_;
+    QByteArray recording_;
+    std::vector<std::pair<double, double>> arrivals_;  // the recording's length in seconds, and when it was reached
+};
+
+struct Onset {
+    double at;  // seconds into the recording
+    int peak;
+};
+
+/// Where a sound gets loud after a pause of 20 ms, and how loud it gets in its first 0.1 s.
+std::vector<Onset> Onsets(const QByteArray& recording) {
+    constexpr int kWindow = kRate / 200, kLoud = 1000, kQuiet = 200, kPause = 4;
+    const auto* samples = reinterpret_cast<const qint16*>(recording.constData());
+    std::vector<int> envelope;
+    for (qsizetype at = 0; at + kWindow <= recording.size() / 2; at += kWindow) {
+        int most = 0;
+        for (int i = 0; i < kWindow; ++i) most = std::max(most, std::abs(int{samples[at + i]}));
+        envelope.push_back(most);
+    }
+    std::vector<Onset> onsets;
+    int quiet = kPause;  // windows in a row
+    bool paused = true;
+    for (std::size_t i = 0; i < envelope.size(); ++i) {
+        quiet = envelope[i] < kQuiet ? quiet + 1 : 0;
+        paused = paused || quiet >= kPause;
+        if (envelope[i] >= kLoud && paused) {
+            const auto end = envelope.begin() + std::min(envelope.size(), i + 20);
+            onsets.push_back({static_cast<double>(i) / 200, *std::max_element(envelope.begin() + i, end)});
+            paused = false;
+        }
+    }
+    return onsets;
+}
+
+int Peak(const QString& clip) {
+    QString fault;
+    const QByteArray samples = ReadClip(Asset(clip), fault);
+    const auto* values = reinterpret_cast<const qint16*>(samples.constData());
+    int most = 0;
+    for (qsizetype i = 0; i < samples.size() / 2; ++i) most = std::max(most, std::abs(int{values[i]}));
+    return most;
+}
+
+// A whole hand at the table's pace, as the game asks for it: each seat's draw, its discard 0.4 s later, and the next
+// seat's draw 0.15 s after that, seventy times; the user's discard has a sound of its own.
+TEST(SoundServer, EverySoundOfAHandIsHeardAsLoudAsTheFirst) {
+    SoundServer server;
+    if (!server.Fault().isEmpty()) {
+        if (qEnvironmentVariable("CI") == "true") FAIL() << server.Fault().toStdString();
+        GTEST_SKIP() << "No sound server here, so no sound was heard: " << server.Fault().toStdString();
+    }
+    struct Request {
+        QString clip;
+        double at = 0;
+    };
+    std::vector<Request> requests;
+    for (int turn = 0; turn < 70; ++turn) {
+        requests.push_back({"draw"});
+        requests.push_back({turn % 4 == 0 ? "decide3" : "putout2"});
+    }
+    {
+        DesktopAudio audio;
+        for (const QString clip : {"draw", "putout2", "decide3"}) audio.SetVolume(clip, 1);
+        double due = server.Now() + 0.5;
+        for (std::size_t i = 0; i < requests.size(); ++i) {
+            SoundServer::Await([&] { return server.Now() >= due; }, 2000);
+            requests[i].at = server.Now();
+            audio.Play(requests[i].clip, false);
+            due += i % 2 ? 0.15 : 0.4;
+        }
+        SoundServer::Await([&] { return server.Now() >= due + 0.5; });
+    }
+
+    const std::vector<Onset> onsets = Onsets(server.Recording());
+    // Each request is heard when a sound starts about as long after it as the last one heard did after its own (the
+    // server's clock and ours drift apart by a few milliseconds a second), one sound to a request.
+    std::vector<double> latencies;
+    std::vector<int> heardPerTurn((requests.size() + 7) / 8);
+    std::map<QString, std::vector<int>> peaks;
+    double late = 0.05;
+    auto onset = onsets.begin();
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        const auto after = [&] { return server.PlayedAt(onset->at) - requests[i].at; };
+        while (onset != onsets.end() && after() < late - 0.06) ++onset;
+        if (onset == onsets.end() || after() > late + 0.08) continue;
+        late = after();
+        latencies.push_back(late);
+        ++heardPerTurn[i / 8];
+        peaks[requests[i].clip].push_back(onset->peak);
+        ++onset;
+    }
+    const auto list = [](const auto& numbers) {
+        QStringList words;
+        for (const auto number : numbers) words << QString::number(number);
+        return words.join(' ').toStdString();
+    };
+    std::cout << "Heard " << latencies.size() << " of " << requests.size() << " sounds, in all " << onsets.size()
+              << " onsets; of each four seats' turns: " << list(heardPerTurn) << ".\n";
+    // Later ones would be measured ever later, as the two clocks part.
+    std::vector<double> first(latencies.begin(), latencies.begin() + std::min<std::size_t>(latencies.size(), 10));
+    std::ranges::sort(first);
+    if (!first.empty()) {
+        std::cout << "From request to sound, over the first ten: " << std::lround(first.front() * 1000)
+                  << " ms at least, " << std::lround(first[first.size() / 2] * 1000) << " ms at the median, "
+                  << std::lround(first.back() * 1000) << " ms at most.\n";
+    }
+    EXPECT_EQ(latencies.size(), requests.size()) << "heard of each four seats' turns: " << list(heardPerTurn);
+    EXPECT_EQ(onsets.size(), requests.size()) << "a sound broke off and started again, or one sounded unasked";
+    for (const auto& [clip, heard] : peaks) {
+        const int peak = Peak(clip);
+        EXPECT_THAT(heard, testing::Each(testing::AllOf(testing::Ge(peak * 0.9), testing::Le(peak * 1.1))))
+            << clip.toStdString() << ", the first as loud as " << heard.front() << ", the last as " << heard.back()
+            << ", the clip itself as " << peak;
+    }
+}
+
+}  // namespace
