@@ -14,6 +14,7 @@ constexpr QVector3D kPondCorner{-kHaiSize.x() * Kawa::Col / 2, -0.48f, kOnItsBac
 constexpr QVector3D kHandLeftEnd{-1.05f, -1.36f, kOnItsEnd};
 constexpr QVector3D kMeldsRightEnd{1.24f, -1.36f, kOnItsBack};
 constexpr float kLeftRim = -1.6f;
+constexpr QRectF kNamePlace{-1.155, 1.025, 0.6, 0.13};
 /// A full hand with its drawn tile and the gaps on both sides of that, in tile widths.
 constexpr float kHandSpan = 15;
 
@@ -45,6 +46,10 @@ TeHaiBase* SeatTiles::AddHand(bool flat) {
     auto* mount = Add<scene::Spatial>();
     mount->SetLocalPosition(kHandLeftEnd);
     return flat ? static_cast<TeHaiBase*>(mount->Add<TeHai2D>()) : mount->Add<TeHai3D>();
+}
+
+QRectF SeatTiles::NamePlace() const {
+    return kNamePlace;
 }
 
 HaiBase* SeatTiles::GetTargetHaiBase(rules::IHai hai) const {

@@ -55,15 +55,26 @@ protected:
             Shot(name);
         }
     }
-    /// Toasts, the longest that the table shows, which must leave clear all that a decision needs.
-    void ExpectToastsClear(int count, const QString& picture = {}) {
+    /// As many toasts as the table shows at once, the longest that it shows. The newest that the table has room for,
+    /// at least `least` of them, must leave clear all that a decision needs, and so must the others in their turn.
+    void ExpectToastsClear(int least, const QString& picture) {
         auto& toasts = *Find<table::TableDialogs>().noticeDialog;
-        // The longest first, where they have the least room.
-        const char* const texts[] = {"喰い替えになるため、鳴いたあとに捨てられる牌がありません",
-                                     "喰い替えで打牌できなく\nなるため、ポンできません", "頭ハネでロンできません",
-                                     "フリテンです"};
-        for (const char* text : std::span(texts).last(count)) toasts.SetUp(text);
-        picture.isEmpty() ? RunFor(0.5) : Shot(picture);
+        const char* const texts[] = {"喰い替えで打牌できなく\nなるため、チーできません",
+                                     "自分のツモ番がないので\nリーチ出来ません", "リーチするための\n点数が足りません",
+                                     "役がないと和了できません"};
+        static_assert(std::size(texts) == table::NoticeDialog::ActiveMax);
+        for (const char* text : texts) toasts.SetUp(text);
+        Shot(picture);
+        ExpectShownToastsClear(least);
+        for (int turn = 0; toasts.IsActive(); ++turn) {
+            ASSERT_LT(turn, 4) << "toasts that wait for room never show";
+            RunFor(table::NoticeDialog::openingTime + 0.1);
+            ExpectShownToastsClear(1);
+        }
+    }
+    void ExpectShownToastsClear(int least) {
+        const table::NoticeDialog& toasts = *Find<table::TableDialogs>().noticeDialog;
+        if (!toasts.IsActive()) return;
         const QQuickItem& stage = Item(&Screen());
         const auto toScreen = stage.property("lens").value<QObject*>()->property("toScreen").value<QMatrix4x4>();
         QList<QRectF> needed;
@@ -91,20 +102,32 @@ protected:
                 needed << stage.mapRectToScene(corners.boundingRect());
             }
         }
-        int shown = 0;
+        // The toasts that are on, the oldest first: those shown are the newest.
+        QList<bool> shown;
+        QList<QRectF> places;
         for (const table::NoticeDialogNode* toast : toasts.nodeList->All()) {
             if (!toast->IsActive()) continue;
-            ++shown;
+            shown << IsShown(toast);
+            if (!shown.back()) continue;
             const QQuickItem& item = Item(toast);
             const QRectF place = item.mapRectToScene(item.boundingRect());
             EXPECT_TRUE(QRectF(QPointF(), Surface().size()).contains(place)) << toast->text->Text().toStdString();
             for (const QRectF& thing : needed) {
                 // Nor touches it.
                 EXPECT_FALSE(place.intersects(thing.adjusted(-3, -3, 3, 3)))
-                    << toast->text->Text().toStdString() << " covers something";
+                    << toast->text->Text().toStdString() << " covers something at " << thing.x() << "," << thing.y()
+                    << " " << thing.width() << "x" << thing.height();
             }
+            for (const QRectF& other : places) {
+                EXPECT_FALSE(place.intersects(other)) << toast->text->Text().toStdString() << " covers another toast";
+            }
+            places << place;
         }
-        EXPECT_EQ(shown, count);
+        const qsizetype count = shown.count(true);
+        EXPECT_GE(count, std::min<qsizetype>(least, shown.size()));
+        EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << "an older toast is shown before a newer one";
+        const qsizetype slots = Item(&toasts).property("slots").toList().size();
+        EXPECT_EQ(count, std::min(slots, shown.size())) << "toasts wait while there is room for them";
     }
     void AwaitWin() {
         Await([&] { return Table().kyokuEnd; });
@@ -255,9 +278,15 @@ TEST_P(TableTour, ToastsLeaveTheWaitsInSightToo) {
     AwaitOffer(Reach);
     Hover(Held("9m"));
     EXPECT_TRUE(IsShown("waitPreview"));
-    // The rooms run short here: in portrait what they cannot hold stands over the empty pond; in landscape the columns
-    // beside the table hold three.
-    ExpectToastsClear(app->Portrait() ? 4 : 3, "waits-toasts");
+    ExpectToastsClear(4, "waits-toasts");
+    // Other shapes of window have rooms of other sizes.
+    for (const auto& [name, size] :
+         {std::pair("4x3", QSize(1024, 768)), {"long", {1380, 600}}, {"small", {640, 360}}}) {
+        SCOPED_TRACE(name);
+        Resize(app->Portrait() ? size.transposed() : size);
+        Hover(Held("9m"));
+        ExpectToastsClear(1, QString("waits-toasts-") + name);
+    }
 }
 
 TEST_P(TableTour, TheScrollerFollowsADragAndDiscardsOnTwoTaps) {

@@ -123,39 +123,53 @@ StageScreen {
         lens: lens
         handHeight: root.height - hand.y
         // Clear of every pond, meld, hand, point, seat name and answer. In portrait under the user's pond between the
-        // seat names, over the table's near edge under them, and on along the line of the answers beside them; in
-        // landscape beside the table, under the dora and under the hint.
+        // seat names, over the table's near edge under them, and beside the wait preview and the answers; in landscape
+        // beside the table, under the dora and under the hint.
         noticeRooms: {
             const gap = Theme.gap;
+            // From a panel or a button, about as far as the toasts stand from one another.
+            const apart = gap / 2;
             const answers = calls.height > 0 ? calls.y : hand.y;
             if (App.portrait) {
                 const toScreen = root.lens.toScreen;
-                // The pond's rows run towards the user from 0.48 before the middle, 0.2 each. The names of the user's
-                // seat and of the next lie on the felt beside it, 1.025 to 1.155 from the middle, 0.6 long. The left
-                // seat's melds come down its side to the near edge, and stand 1.26 from the middle.
-                const rows = root.player.seatTiles.kawa.rows;
-                const pondFoot = toScreen.times(Qt.vector3d(0, -0.52 - 0.2 * rows, 0)).y + gap;
-                const namesFoot = toScreen.times(Qt.vector3d(0, -1.155, 0)).y + 3;
-                const namesLeft = toScreen.times(Qt.vector3d(-0.555, -1.025, 0)).x + gap;
-                const namesRight = toScreen.times(Qt.vector3d(1.025, -0.555, 0)).x - gap;
-                const meldsEdge = toScreen.times(Qt.vector3d(-1.26, -1.155, 0.12)).x + Theme.margin;
+                // Each seat lays out its tiles and its name as if it sat at the near edge, turned a quarter for each
+                // place after the user's. The user's pond runs towards the user from its corner, a tile's length a row.
+                const seat = root.player.seatTiles;
+                const tile = seat.tileSize;
+                const pondFoot = toScreen.times(Qt.vector3d(0, seat.kawa.localPosition.y - tile.y * seat.kawa.rows,
+                                                            0)).y + gap;
+                // The names of the user's seat and of the next lie on the felt beside it.
+                const name = seat.namePlace;
+                const nameFar = -name.y;
+                const nameInner = name.x + name.width;
+                const namesFoot = toScreen.times(Qt.vector3d(0, nameFar - name.height, 0)).y;
+                const namesLeft = toScreen.times(Qt.vector3d(nameInner, nameFar, 0)).x + gap;
+                const namesRight = toScreen.times(Qt.vector3d(-nameFar, nameInner, 0)).x - gap;
+                // The left seat's melds come down its side to the near edge.
+                const meldsInner = seat.nakiHai.localPosition.y + tile.y / 2;
+                const meldsEdge = toScreen.times(Qt.vector3d(meldsInner, nameFar - name.height, tile.z)).x + Theme.margin;
+                const edge = Math.max(namesFoot + apart, pondFoot);
+                // Under the names lies the wait preview, else the line of the answers. A preview on that line leaves
+                // room beside it, and the answers leave room beside them.
                 const previewLow = preview.visible && !preview.above;
-                const line = preview.visible ? Math.min(preview.y, answers) : answers;
-                const left = previewLow ? preview.x + preview.width + gap : gap;
-                const right = calls.height > 0 ? calls.x - gap : root.width - gap;
-                const edge = Math.max(namesFoot, pondFoot);
-                return [{ x: namesLeft, y: pondFoot, width: namesRight - namesLeft, height: namesFoot - 3 - pondFoot,
-                        standing: true, wide: true }, { x: meldsEdge, y: edge, width: root.width - gap - meldsEdge,
-                        height: line - gap - edge, standing: false }, { x: left, y: line, width: right - left,
-                        height: hand.y - gap - line, standing: false }];
+                const below = preview.visible ? preview.y : answers;
+                const over = previewLow ? preview.x + preview.width : root.width - gap;
+                const beside = previewLow ? over + apart : gap;
+                const rooms = [{ x: namesLeft, y: pondFoot, width: namesRight - namesLeft,
+                        height: namesFoot - pondFoot, standing: true }, { x: meldsEdge, y: edge,
+                        width: over - meldsEdge, height: below - apart - edge }];
+                if (previewLow)
+                    rooms.push({ x: beside, y: edge, width: root.width - gap - beside, height: answers - apart - edge });
+                if (calls.height > 0)
+                    rooms.push({ x: beside, y: answers, width: calls.x - apart - beside, height: hand.y - gap - answers });
+                return rooms;
             }
             const column = dora.width;
-            const hintFoot = (nextStep.text !== "" ? nextStep.y + nextStep.height : tools.y + tools.height) + gap;
-            const doraFoot = dora.y + dora.height + gap;
-            const leftFoot = (preview.visible ? preview.y : shanten.y) - gap;
-            return [{ x: dora.x, y: doraFoot, width: column, height: leftFoot - doraFoot, standing: false }, {
-                    x: root.width - gap - column, y: hintFoot, width: column, height: answers - gap - hintFoot,
-                    standing: false }];
+            const hintFoot = (nextStep.text !== "" ? nextStep.y + nextStep.height : tools.y + tools.height) + apart;
+            const doraFoot = dora.y + dora.height + apart;
+            const leftFoot = (preview.visible ? preview.y : shanten.y) - apart;
+            return [{ x: dora.x, y: doraFoot, width: column, height: leftFoot - doraFoot }, {
+                    x: root.width - gap - column, y: hintFoot, width: column, height: answers - apart - hintFoot }];
         }
         agariDomeJudge: root.player.agariDomeJudge
         onAgariDomeDecided: stop => root.player.DecideAgariDome(stop)

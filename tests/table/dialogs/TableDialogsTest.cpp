@@ -1,5 +1,7 @@
 #include "table/dialogs/TableDialogs.h"
 
+#include <map>
+
 #include "client/remote/RemoteSettings.h"
 #include "client/request/Form.h"
 #include "client/request/Url.h"
@@ -95,6 +97,47 @@ TEST_F(TableDialogsTest, AFifthToastEvictsTheNewestAndAllLeaveInRealTime) {
     MahjongManager::State().TutorialMode = true;
     dialogs->Toast("f");
     EXPECT_TRUE(Toasts().empty());
+}
+
+TEST_F(TableDialogsTest, ToastsThatTheTableHasNoRoomForWaitTheirTurn) {
+    Stage(FinishedHands::Draw());
+    NoticeDialog& notices = *dialogs->noticeDialog;
+    notices.SetRoom(2);
+    for (const char* text : {"a", "b", "c"}) notices.SetUp(text);
+    // Each toast's place, -1 for one that waits.
+    const auto places = [&] {
+        std::map<QString, int> places;
+        for (const NoticeDialogNode* toast : notices.nodeList->All()) {
+            if (toast->IsLive()) places[toast->text->Text()] = toast->Slot();
+        }
+        return places;
+    };
+    using Places = std::map<QString, int>;
+    EXPECT_EQ(places(), (Places{{"a", -1}, {"b", 0}, {"c", 1}}));
+
+    RunFor(2);
+    notices.SetUp("d");
+    EXPECT_EQ(places(), (Places{{"a", -1}, {"b", -1}, {"c", 0}, {"d", 1}}));
+    notices.SetUp("e");  // one too many takes the place of the newest, not of one that waits
+    EXPECT_EQ(places(), (Places{{"a", -1}, {"b", -1}, {"c", 0}, {"e", 1}}));
+    RunFor(0.6);
+    EXPECT_EQ(places(), (Places{{"a", -1}, {"b", 0}, {"e", 1}})) << "c has had its 2.5 seconds";
+
+    notices.SetRoom(3);
+    EXPECT_EQ(places(), (Places{{"a", 0}, {"b", 1}, {"e", 2}}));
+    RunFor(0.5);
+    EXPECT_EQ(places(), (Places{{"a", 0}, {"e", 1}})) << "b had half a second left of its time";
+    RunFor(1.5);
+    EXPECT_EQ(places(), (Places{{"a", 0}}));
+    notices.SetRoom(0);
+    RunFor(10);
+    EXPECT_EQ(places(), (Places{{"a", -1}}));
+    notices.SetRoom(4);
+    RunFor(0.4);
+    EXPECT_EQ(places(), (Places{{"a", 0}})) << "a has been shown for 2.4 seconds";
+    RunFor(0.2);
+    EXPECT_TRUE(places().empty());
+    EXPECT_FALSE(notices.IsActive());
 }
 
 TEST_F(TableDialogsTest, ARonHoldsTheHandAndBlinksTheTileWonOn) {

@@ -7,8 +7,10 @@ Item {
 
     required property TableLens lens
     property real elevation: 0
+    // How many of its units make one of the table's.
+    readonly property real unit: 200
 
     transform: Matrix4x4 {
-        matrix: root.lens.LayFlat(root.lens.toScreen, root.elevation, 200)
+        matrix: root.lens.LayFlat(root.lens.toScreen, root.elevation, root.unit)
     }
 }

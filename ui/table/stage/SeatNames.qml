@@ -1,10 +1,15 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Miruteo
 
 // Each seat's place and name, printed on the felt in front of its hand.
 Repeater {
+    id: root
+
     required property MahjongManager table
+    // How many units of the OnTable that holds it make one of the table's.
+    required property real unit
 
     model: table ? table.playerList : null
 
@@ -12,15 +17,16 @@ Repeater {
         id: side
 
         required property PlayerBase item
+        readonly property rect place: side.item.seatTiles.namePlace
 
         rotation: -90 * side.item.index
 
         RowLayout {
             objectName: "seatName" + side.item.index
-            x: -231
-            y: 205
-            width: 120
-            height: 26
+            x: side.place.x * root.unit
+            y: side.place.y * root.unit
+            width: side.place.width * root.unit
+            height: side.place.height * root.unit
             rotation: side.item.index === 2 ? 180 : 0
             spacing: 4
             layer.enabled: true

@@ -54,10 +54,15 @@ Item {
         }
     }
     OnTable {
+        id: felt
+
         lens: lens
         visible: root.table && !root.table.ryukyokuDialog.active
 
-        SeatNames { table: root.table }
+        SeatNames {
+            table: root.table
+            unit: felt.unit
+        }
     }
     TileView {
         lens: lens

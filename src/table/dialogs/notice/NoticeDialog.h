@@ -6,11 +6,13 @@
 
 namespace table {
 
-/// One toast.
+/// One toast. Its time runs only while it is shown.
 class NoticeDialogNode : public scene::Object {
     Q_OBJECT
     QML_ELEMENT
     SCENE_CHILD(scene::Label, text)
+    /// Its place among the toasts shown, the oldest first; -1 while it waits for room.
+    SCENE_PROPERTY(int, slot, Slot, -1)
 
 public:
     void SetUp(const QString& message, double leaveTime, std::function<void()> callBack);
@@ -24,7 +26,8 @@ private:
     std::function<void()> callBack_;
 };
 
-/// Short notices that leave by themselves, in real time. It is switched on while one is shown.
+/// Short notices that leave by themselves, in real time. It is switched on while one is shown or waits. When the
+/// table has room for fewer than are on, the newest are shown and the others wait their turn.
 class NoticeDialog : public scene::Object {
     Q_OBJECT
     QML_ELEMENT
@@ -41,9 +44,16 @@ public:
     /// Shows a toast, except in a tutorial. One too many takes the place of the newest.
     void SetUp(const QString& text);
     void NodeLeaveCallBack();
+    /// How many toasts the table has room for at once.
+    Q_INVOKABLE void SetRoom(int count);
 
 protected:
     void Awake() override;
+
+private:
+    void Arrange();
+
+    int room_ = ActiveMax;
 };
 
 }  // namespace table
