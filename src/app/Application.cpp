@@ -25,6 +25,7 @@ Application::Application(scene::SceneName firstScene)
     : localServer_(server::LocalServer::StartIfNeeded()), runtime_(Compose) {
     current = this;
     for (const QString& refusal : client::Url::Refusals()) platform::LogError(refusal);
+    platform::Log(client::Url::Instance().Servers());
     services::AccountDeletionManager::WipeIfRequested();
     scene::Dialog::SoundOnClose([] { store::SoundManager::PlaySe(store::Sound::Name::close3); });
     scene::DeviceorientationFixer::ReadSettingFrom(

@@ -9,10 +9,10 @@ class QHttpServer;
 namespace server {
 
 /// Stands in for the general, event and advert servers: real HTTP on a free loopback port, with its state in the data
-/// folder. While one exists, `client::Url` points at it.
+/// folder. While one exists, `client::Url` points at it for each server whose base is left out.
 class LocalServer {
 public:
-    /// Null when a server URL is configured, or when it can't listen, which is logged: the app is then simply offline.
+    /// Null when every server has a base, or when it can't listen, which is logged: the app is then simply offline.
     /// It listens also while its database can't be used, and answers each request with an error until it can.
     static std::unique_ptr<LocalServer> StartIfNeeded();
     ~LocalServer();

@@ -62,6 +62,22 @@ TEST_F(Boot, AServerOutsideThisMachineIsReachedOnlyOverTls) {
     EXPECT_TRUE(refusals[1].startsWith("The server address Url/advert=advert.example is refused. It is no URL"));
 }
 
+TEST_F(Boot, ServersThatAreLeftOutAreServedByTheLocalServer) {
+    device.configuration.Set("Url/general", "https://general.example");
+    Launch();
+    const auto hostOf = [&](const char* endpoint) {
+        const auto request = std::ranges::find_if(
+            device.virtualHttp->sent, [&](const auto& request) { return request.url.path().endsWith(endpoint); });
+        return request == device.virtualHttp->sent.end() ? QString("none") : request->url.host();
+    };
+    EXPECT_EQ(hostOf("User/Register"), "general.example");
+    EXPECT_EQ(hostOf("General/GetGeneralList"), "general.example");
+    EXPECT_EQ(hostOf("Ad/GetAdList"), "127.0.0.1");
+    EXPECT_FALSE(device.errors.join('\n').contains("Protocol")) << device.errors.join('\n').toStdString();
+    EXPECT_TRUE(device.log.join('\n').contains(
+        "The general server is https://general.example; the event server is the local server at http://127.0.0.1:"));
+}
+
 TEST_F(Boot, ALaunchOnAnotherScreenBootsAndReturnsThere) {
     app.emplace(scene::SceneName::Setting);
     FinishSceneChange();

@@ -45,10 +45,24 @@ protected:
     const QString path = device.device->dataPath + "/server.sqlite";
 };
 
-TEST_F(Local, StartsOnLoopbackUnlessAUrlIsConfigured) {
+TEST_F(Local, ServesEachServerWhoseUrlIsLeftOut) {
     EXPECT_EQ(QUrl(Url::Daily("GetDaily")).host(), "127.0.0.1");
     local.reset();
     device.configuration.Set("Url/event", "https://event.test");
+    local = LocalServer::StartIfNeeded();
+    ASSERT_TRUE(local);
+    EXPECT_EQ(QUrl(Url::Daily("GetDaily")).host(), "event.test");
+    for (const QString& url : {Url::User("Register"), Url::Ad("GetAdList")}) EXPECT_EQ(QUrl(url).host(), "127.0.0.1");
+    const QString address = QUrl(Url::User("Register")).adjusted(QUrl::RemovePath).toString();
+    EXPECT_EQ(
+        Url::Instance().Servers(),
+        QString("The general server is the local server at %1; the event server is https://event.test; the advert "
+                "server is the local server at %1.")
+            .arg(address));
+
+    local.reset();
+    device.configuration.Set("Url/general", "https://general.test");
+    device.configuration.Set("Url/advert", "https://advert.test");
     EXPECT_FALSE(LocalServer::StartIfNeeded());
 }
 

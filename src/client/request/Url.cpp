@@ -22,7 +22,18 @@ Url Url::Instance() {
 }
 
 bool Url::IsConfigured() const {
-    return !(general.Base() + event.Base() + advert.Base()).isEmpty();
+    return !general.Base().isEmpty() && !event.Base().isEmpty() && !advert.Base().isEmpty();
+}
+
+QString Url::Servers() const {
+    const QString local = platform::Config().Text(kLocalServerKey);
+    const auto serving = [&](const Environment& server) {
+        if (!server.Base().isEmpty()) return server.Base();
+        return local.isEmpty() ? QString("nothing, since the local server is not running")
+                               : "the local server at " + local;
+    };
+    return QString("The general server is %1; the event server is %2; the advert server is %3.")
+        .arg(serving(general), serving(event), serving(advert));
 }
 
 QString Url::Refusal(const QString& url) {

@@ -16,11 +16,15 @@ public:
         QString Base() const { return testMode ? testing : production; }
     };
 
-    /// The entry of the configuration under which the local server, while it runs, stands in for all three.
+    /// The entry of the configuration under which the local server, while it runs, stands in for each server whose base
+    /// is left out.
     static constexpr char kLocalServerKey[] = "Url/local";
 
     static Url Instance();
+    /// True when every server has a base, so that the local server serves none.
     bool IsConfigured() const;
+    /// One line that tells which server serves what: a base, or the local server.
+    QString Servers() const;
 
     /// Why a request may not go to this address, or an empty text. The user id travels in most forms, so a request goes
     /// over TLS, or in clear only to this machine.
