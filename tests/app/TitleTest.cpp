@@ -71,6 +71,23 @@ TEST_F(Title, AnEventOpensOnlyWithTheAnswersThatItNeeds) {
     }
 }
 
+TEST_F(Title, ATileSaysThatItIsConnectingUntilItsRequestsHaveFailed) {
+    const auto settings = fake.Respond("GetGeneralList", {false, 500, "down"});
+    const auto daily = fake.Respond("GetDaily", {false, 500, "down"});
+    Launch();
+    const auto locks = [&] {
+        return Screen().getsureiKaiTile->lockText->Text() + Screen().dailyTile->lockText->Text();
+    };
+    RunFor(5);
+    EXPECT_EQ(locks(), "接続しています…接続しています…");
+    settings->done = true;
+    RunFor(1);
+    EXPECT_EQ(locks(), "通信できないため\n参加できません接続しています…");
+    daily->done = true;
+    RunFor(1);
+    EXPECT_EQ(locks(), "通信できないため\n参加できません通信できないため\n参加できません");
+}
+
 TEST_F(Title, BackClosesWhatIsOpenBeforeItAsksToQuit) {
     store::SaveData::SetLoginBonusDate(platform::Now());
     Launch();

@@ -2,6 +2,7 @@
 
 #include "client/request/Url.h"
 #include "client/request/WebRequestExtensions.h"
+#include "platform/Lasting.h"
 #include "platform/Log.h"
 #include "store/saved/SaveData.h"
 
@@ -71,10 +72,27 @@ void Apply(const GeneralDto& entry, RemoteSettings& settings) {
     }
 }
 
+/// The requests for the settings.
+struct Asking {
+    int underWay = 0;
+    bool answered = false;
+};
+
 }  // namespace
 
+bool GeneralController::HasFailed() {
+    const Asking& asking = platform::Lasting<Asking>();
+    return !ShowFlg() && asking.underWay == 0 && asking.answered;
+}
+
 void GeneralController::GeneralGet() {
-    WebRequestExtensions::Post<GeneralJson>(Url::General("GetGeneralList"), {}, Receive);
+    ++platform::Lasting<Asking>().underWay;
+    WebRequestExtensions::Post<GeneralJson>(Url::General("GetGeneralList"), {}, [](const auto& reply) {
+        Asking& asking = platform::Lasting<Asking>();
+        --asking.underWay;
+        asking.answered = true;
+        Receive(reply);
+    });
 }
 
 void GeneralController::Receive(const std::optional<GeneralJson>& reply) {

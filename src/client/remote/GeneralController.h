@@ -31,6 +31,8 @@ class GeneralController : public scene::Object {
 
 public:
     static bool ShowFlg() { return Remote().ShowFlg; }
+    /// The last answer has come, and it brought no settings, while none are applied and no other request is on its way.
+    static bool HasFailed();
     static void GeneralGet();
     static void Receive(const std::optional<GeneralJson>& reply);
 

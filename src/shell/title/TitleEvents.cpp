@@ -1,5 +1,6 @@
 // The title's two event tiles, which open once the event server and the remote settings have both answered.
 
+#include "client/remote/GeneralController.h"
 #include "online/daily/DailyManager.h"
 #include "online/tournament/GetsureiKaiManager.h"
 #include "scene/helpers/WhileAlive.h"
@@ -23,13 +24,15 @@ void TitleManager::AskForEvents() {
     }));
     DailyManager::GetDaily([self = QPointer(this)](bool running) {
         if (self) self->dailyLoadSuccess = running;
+        if (self) self->dailyLoaded = true;
         if (running) online::DailyRewardManager::Collect(self ? self->dailyRewardManager : nullptr);
     });
 }
 
 void TitleManager::ShowGetsureiKaiTile() {
     const client::RemoteSettings& remote = client::Remote();
-    if (!getsureiKaiLoadSuccess || !remote.ShowFlg) return getsureiKaiTile->Lock(LockReason());
+    if (!getsureiKaiLoadSuccess || !remote.ShowFlg)
+        return getsureiKaiTile->Lock(LockReason(resumeOffer->getsureiKaiLoaded));
     switch (remote.TitleGetsureiKaiType) {
         case kTimeLeft: return getsureiKaiTile->Open("開催中 " + GetsureiKaiManager::GetRestTimeString());
         case kServersText: return getsureiKaiTile->Open(remote.TitleGetsureiKaiString);
@@ -38,14 +41,15 @@ void TitleManager::ShowGetsureiKaiTile() {
 }
 
 void TitleManager::ShowDailyTile() {
-    if (!dailyLoadSuccess || !client::Remote().ShowFlg) return dailyTile->Lock(LockReason());
+    if (!dailyLoadSuccess || !client::Remote().ShowFlg) return dailyTile->Lock(LockReason(dailyLoaded));
     if (!getsureiKaiLoadSuccess) return dailyTile->Lock("月例会の開催中に\n参加できます");
     dailyTile->Open(DailyManager::GetRestTimeString());
 }
 
-QString TitleManager::LockReason() const {
-    if (!resumeOffer->getsureiKaiLoaded) return "接続しています…";
-    return client::Remote().ShowFlg ? "開催期間外か、\n通信できません" : "通信できないため\n参加できません";
+QString TitleManager::LockReason(bool answered) const {
+    if (answered && client::Remote().ShowFlg) return "開催期間外か、\n通信できません";
+    if (answered && client::GeneralController::HasFailed()) return "通信できないため\n参加できません";
+    return "接続しています…";
 }
 
 }  // namespace shell

@@ -74,10 +74,12 @@ private:
     void AskForEvents();
     void ShowGetsureiKaiTile();
     void ShowDailyTile();
-    QString LockReason() const;
+    /// Why a tile is locked. Until its own request and the settings' have answered, nothing has failed yet.
+    QString LockReason(bool answered) const;
 
     bool getsureiKaiLoadSuccess = false;
     bool dailyLoadSuccess = false;
+    bool dailyLoaded = false;
     bool generalChecked = false;
 };
 
