@@ -97,13 +97,20 @@ TEST_F(EventEndpoints, EveryMonthHasItsTournamentAndNoneRanBeforeTheFirst) {
     device.virtualClock->SetNow({{2026, 5, 2}, {12, 0}});
     EXPECT_EQ(Month(user).eventId, 3 + 4) << "February to April had theirs, though nobody played";
 
+    // As after one start with the clock set ahead: the month before the latest has its tournament all the same.
     device.virtualClock->SetNow({{2026, 3, 2}, {12, 0}});
     const GetsureiKaiJson earlier = Month(user);
-    EXPECT_EQ(std::pair(earlier.eventId, earlier.startDateTime), std::pair(0, QString("2026/03/01 0:00")));
-    EXPECT_FALSE(Tournament(user, Game(0, 0, 0)));
-    EXPECT_FALSE(Tournament(user, Game(0, 0, 5)));
+    EXPECT_EQ(std::pair(earlier.eventId, earlier.startDateTime), std::pair(3 + 2, QString("2026/03/01 0:00")));
+    EXPECT_FALSE(Tournament(user, Game(0, 0, 7))) << "not this month's";
+    EXPECT_TRUE(Tournament(user, Game(0, 0, 5)));
     device.virtualClock->SetNow({{2026, 5, 31}, {12, 0}});
     EXPECT_TRUE(Tournament(user, Game(0, 0, 7)));
+
+    device.virtualClock->SetNow({{2025, 12, 2}, {12, 0}});
+    const GetsureiKaiJson before = Month(user);
+    EXPECT_EQ(std::pair(before.eventId, before.startDateTime), std::pair(0, QString("2025/12/01 0:00")));
+    EXPECT_FALSE(Tournament(user, Game(0, 0, 0)));
+    EXPECT_FALSE(Tournament(user, Game(0, 0, 2)));
 }
 
 TEST_F(EventEndpoints, ThreeEntriesADayAreFree) {

@@ -87,10 +87,10 @@ Event CurrentEvent(Request& request, EventKind kind) {
     Event event{kind == kDaily ? static_cast<int>(first.toJulianDay()) : kFirstTournamentId, first, last};
     if (kind == kTournament) {
         if (const std::optional<Numbered> latest = LatestTournament(request)) {
-            // A month in which nobody played had its tournament too, so that the game can tell each one's month.
-            const int later = MonthsBetween(latest->first, first);
-            if (later < 0) return {0, first, last};
-            event.id = latest->id + later;
+            // A month in which nobody played had its tournament too, so that the game can tell each one's month. So
+            // has a month before the latest, which a clock set ahead for one start made: it is not locked out.
+            event.id = latest->id + MonthsBetween(latest->first, first);
+            if (event.id < kFirstTournamentId) return {0, first, last};
         }
         KeepLatestTournament(event);
     }
