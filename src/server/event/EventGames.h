@@ -18,8 +18,9 @@ struct Event {
 void AddEventTables(Api& api);
 
 /// This month's or this day's event, which gets its id when it is first asked for: a day its Julian day number, and a
-/// month one more for each month since the latest tournament, which the device keeps too, so that a server that has
-/// lost its file goes on from there; the first tournament is 3. A month before the first has none, id 0.
+/// month the latest tournament's id and one more for each month after it, or one less for each month before it. The
+/// device keeps the latest tournament too, so that a server that has lost its file goes on from there. The first
+/// tournament is 3; a month before it has none, id 0.
 Event CurrentEvent(Request& request, EventKind kind);
 
 /// Writes an event into either kind's "current event" reply.
