@@ -1,5 +1,6 @@
 #include <QLocale>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSslKey>
 #include <QSslServer>
 #include <QTcpServer>
@@ -182,26 +183,67 @@ TEST_F(Request, ARedirectStaysOnItsHost) {
     }
 }
 
+/// A server on 127.0.0.1 with a certificate of its own, which nothing trusts unless a test says so.
+class TlsServer : public QSslServer {
+public:
+    explicit TlsServer(const QString& folder) {
+        const QString key = folder + "/key.pem";
+        QProcess openssl;
+        openssl.start("openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                                  "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key,
+                                  "-out", folder + "/cert.pem"});
+        if (!openssl.waitForFinished() || openssl.exitCode() != 0) return;
+        certificate = QSslCertificate(*platform::ReadFile(folder + "/cert.pem"));
+        auto tls = QSslConfiguration::defaultConfiguration();
+        tls.setLocalCertificate(certificate);
+        tls.setPrivateKey(QSslKey(*platform::ReadFile(key), QSsl::Ec));
+        tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+        setSslConfiguration(tls);
+        listen(QHostAddress::LocalHost);
+    }
+
+    QString Url() const { return QString("https://127.0.0.1:%1/Group/Ask").arg(serverPort()); }
+
+    QSslCertificate certificate;
+};
+
 TEST_F(Request, RefusesAnUntrustedCertificate) {
-    const QString key = device.device->dataPath + "/key.pem", certificate = device.device->dataPath + "/cert.pem";
-    QProcess openssl;
-    openssl.start("openssl",
-                  {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-subj",
-                   "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", certificate});
-    ASSERT_TRUE(openssl.waitForFinished() && openssl.exitCode() == 0) << "This test needs the openssl command.";
+    TlsServer server(device.device->dataPath);
+    ASSERT_TRUE(server.isListening()) << "This test needs the openssl command.";
 
-    auto tls = QSslConfiguration::defaultConfiguration();
-    tls.setLocalCertificate(QSslCertificate(*platform::ReadFile(certificate)));
-    tls.setPrivateKey(QSslKey(*platform::ReadFile(key), QSsl::Ec));
-    tls.setPeerVerifyMode(QSslSocket::VerifyNone);
-    QSslServer server;
-    server.setSslConfiguration(tls);
-    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
-
-    Post(QString("https://127.0.0.1:%1/Group/Ask").arg(server.serverPort()), {}, 5);
+    Post(server.Url(), {}, 5);
     Step(3);
     EXPECT_THAT(answers, ElementsAre(false));
     EXPECT_THAT(device.errors.join(' ').toStdString(), testing::HasSubstr("self-signed"));
+}
+
+TEST_F(Request, ARedirectNeverLeavesTls) {
+    TlsServer server(device.device->dataPath);
+    ASSERT_TRUE(server.isListening()) << "This test needs the openssl command.";
+    const QSslConfiguration untrusting = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration trusting = untrusting;
+    trusting.addCaCertificate(server.certificate);
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    const auto restore = qScopeGuard([&] { QSslConfiguration::setDefaultConfiguration(untrusting); });
+
+    Answerer plain(QHostAddress::LocalHost, "HTTP/1.1 200 OK\r\nContent-Type: application/x-msgpack\r\n",
+                   QByteArray::fromHex("91 C0"));
+    QObject::connect(&server, &QSslServer::pendingConnectionAvailable, &server, [&] {
+        while (QTcpSocket* socket = server.nextPendingConnection()) {
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, to = plain.Url()] {
+                if (!socket->readAll().contains("\r\n\r\n")) return;
+                socket->write("HTTP/1.1 307 Moved\r\nLocation: " + to.toLatin1() +
+                              "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                socket->disconnectFromHost();
+            });
+        }
+    });
+
+    Post(server.Url(), {{"generateId", "0123456789abcdef0123456789abcdef"}}, 5);
+    ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }, 10));
+    EXPECT_THAT(answers, ElementsAre(false));
+    EXPECT_EQ(plain.requests, 0) << "the id went out in clear";
+    EXPECT_THAT(device.errors.join(' ').toStdString(), testing::HasSubstr("A redirect that leaves TLS"));
 }
 
 TEST_F(Request, PairsBecomeAFormOnlyWhenTheyAreWhole) {
