@@ -10,9 +10,13 @@
 #include <QTimer>
 #include <QtEndian>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -22,6 +26,20 @@ namespace platform {
 namespace {
 
 constexpr int kRate = 22050;
+
+/// The players whose output is running.
+std::atomic<int> running = 0;
+
+/// The process ends through `exit()` (which Qt calls when the display goes away) with an output still running: the
+/// players' destructors are skipped, and Qt Multimedia's globals would be destroyed under the output, which crashes.
+/// Stopping the output first is not enough: Qt's own end of its sound server connection then races with the server's
+/// answers, and crashes about one end in twenty. `exit()` skips whatever saves, so the game ends at once with the same
+/// status, its output written.
+void EndAtOnce(int status, void*) {
+    if (running == 0) return;  // a normal end: every player is gone already
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
 
 /// One clip's samples and where it has got to. Different clips sound together; the same clip again starts over.
 struct Voice {
@@ -146,11 +164,18 @@ DesktopAudio::DesktopAudio() {
     thread_.setObjectName("audio");
     thread_.start(QThread::HighPriority);
     output_->moveToThread(&thread_);
-    QMetaObject::invokeMethod(output_.get(), [this, device] { output_->Open(device); });
+    ++running;
+    QMetaObject::invokeMethod(output_.get(), [this, device] {
+        output_->Open(device);
+        // Run before the handlers of what opening the output built, which were registered before it.
+        static std::once_flag registered;
+        std::call_once(registered, [] { on_exit(EndAtOnce, nullptr); });
+    });
 }
 
 DesktopAudio::~DesktopAudio() {
     if (!output_) return;
+    --running;
     QMetaObject::invokeMethod(
         output_.get(), [this] { output_->Close(); }, Qt::BlockingQueuedConnection);
     thread_.quit();
