@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QStringView>
 
 namespace client {
@@ -14,14 +15,8 @@ inline constexpr int kMostMarksOnALetter = 4;
 /// leaves: a lone surrogate, or the replacement character that invalid UTF-8 is read as.
 inline bool IsFitForAName(QStringView name) {
     int marks = 0;
-    for (qsizetype at = 0; at < name.size(); ++at) {
-        char32_t c = name[at].unicode();
-        if (QChar::isHighSurrogate(c) && at + 1 < name.size() && name[at + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(name[at], name[at + 1]);
-            ++at;
-        } else if (QChar::isSurrogate(c)) {
-            return false;
-        }
+    // A lone surrogate comes out as the replacement character.
+    for (const char32_t c : name.toUcs4()) {
         if (c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == 0x061c || c == 0x200e || c == 0x200f ||
             (c >= 0x2028 && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069) || c == 0xfffd) {
             return false;
