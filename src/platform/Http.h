@@ -29,6 +29,8 @@ struct HttpResponse {
 
 /// localhost, or an address of the loopback interface.
 bool IsLoopback(const QUrl& url);
+/// The same scheme, host and port, a port left out being its scheme's own.
+bool IsSameOrigin(const QUrl& one, const QUrl& other);
 
 class Http {
 public:

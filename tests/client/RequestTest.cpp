@@ -41,15 +41,19 @@ public:
         return QString("http://%1:%2%3").arg(serverAddress().toString()).arg(serverPort()).arg(path);
     }
     int requests = 0;
+    /// When set, the head of the answer to any path but /Group/Ask, with the same body.
+    QByteArray elsewhere;
 
 protected:
     void incomingConnection(qintptr handle) override {
         auto* socket = new QTcpSocket(this);
         socket->setSocketDescriptor(handle);
         connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-            if (!socket->readAll().contains("\r\n\r\n")) return;
+            const QByteArray request = socket->readAll();
+            if (!request.contains("\r\n\r\n")) return;
             ++requests;
-            socket->write(head_ + "Content-Length: " + QByteArray::number(body_.size()) +
+            const bool asked = elsewhere.isEmpty() || request.startsWith("POST /Group/Ask ");
+            socket->write((asked ? head_ : elsewhere) + "Content-Length: " + QByteArray::number(body_.size()) +
                           "\r\nConnection: close\r\n\r\n" + body_);
             socket->disconnectFromHost();
         });
@@ -159,26 +163,32 @@ TEST_F(Request, GoesInClearOnlyToThisMachine) {
     }
 }
 
-TEST_F(Request, ARedirectStaysOnItsHost) {
+// Another port of the same host is another program, which the user id must not reach either.
+TEST_F(Request, ARedirectStaysWithinItsOrigin) {
     const QByteArray ok = "HTTP/1.1 200 OK\r\nContent-Type: application/x-msgpack\r\n",
                      reply = QByteArray::fromHex("91 C0");
     Answerer far(QHostAddress("127.0.0.2"), ok, reply), near(QHostAddress::LocalHost, ok, reply);
     ASSERT_TRUE(far.isListening()) << "This test needs the loopback address 127.0.0.2.";
     const QString byName = QString("http://localhost:%1/Group/Ask").arg(near.serverPort());
-    for (const auto& [status, to, followed] :
-         {std::tuple{"307", far.Url(), false}, {"302", byName, false}, {"308", near.Url("/Group/Other"), true}}) {
+    for (const auto& [status, to, followed] : {std::tuple{"307", far.Url(), false},
+                                               {"302", byName, false},
+                                               {"308", near.Url("/Group/Other"), false},
+                                               {"308", QString("/Group/Other"), true},
+                                               {"307", QString("/Group/Ask?again"), true}}) {
         SCOPED_TRACE(status + (" to " + to).toStdString());
         far.requests = near.requests = 0;
         answers.clear();
         device.errors.clear();
         Answerer redirecting(QHostAddress::LocalHost,
-                             "HTTP/1.1 " + QByteArray(status) + " Moved\r\nLocation: " + to.toLatin1() + "\r\n");
+                             "HTTP/1.1 " + QByteArray(status) + " Moved\r\nLocation: " + to.toLatin1() + "\r\n", reply);
+        redirecting.elsewhere = ok;
         Post(redirecting.Url(), {{"generateId", "0123456789abcdef0123456789abcdef"}}, 5);
         ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }, 10));
         EXPECT_THAT(answers, ElementsAre(followed));
-        EXPECT_EQ(far.requests + near.requests, followed ? 1 : 0);
+        EXPECT_EQ(far.requests + near.requests, 0);
+        EXPECT_EQ(redirecting.requests, followed ? 2 : 1);
         if (!followed) {
-            EXPECT_THAT(device.errors.join(' ').toStdString(), testing::HasSubstr("A redirect to another host"));
+            EXPECT_THAT(device.errors.join(' ').toStdString(), testing::HasSubstr("A redirect to another origin"));
         }
     }
 }
@@ -243,7 +253,7 @@ TEST_F(Request, ARedirectNeverLeavesTls) {
     ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }, 10));
     EXPECT_THAT(answers, ElementsAre(false));
     EXPECT_EQ(plain.requests, 0) << "the id went out in clear";
-    EXPECT_THAT(device.errors.join(' ').toStdString(), testing::HasSubstr("A redirect that leaves TLS"));
+    EXPECT_THAT(device.errors.join(' ').toStdString(), testing::HasSubstr("A redirect to another origin"));
 }
 
 TEST_F(Request, PairsBecomeAFormOnlyWhenTheyAreWhole) {

@@ -11,19 +11,26 @@ namespace {
 // Without a limit, a server that never answers would leave a spinner up for good.
 constexpr int kDefaultTimeoutSeconds = 30;
 
-/// Why a redirect from one hop to the next is not followed, or an empty text. The user id travels in most bodies, so a
-/// redirect stays with its host and never leaves TLS: a loopback address in clear can only lead to itself.
+/// Why a redirect from one hop to the next is not followed, or an empty text. The user id travels in most bodies, so
+/// a redirect stays with the server that the caller chose, which already passed the caller's rule of what may go in
+/// clear: another port of the same host is another program.
 QString RedirectRefusal(const QUrl& from, const QUrl& to) {
-    const QString scheme = to.scheme().toLower();
-    if (to.host().compare(from.host(), Qt::CaseInsensitive) != 0) return "A redirect to another host is refused.";
-    if (scheme == "https" || (scheme == "http" && from.scheme().toLower() == "http")) return {};
-    return "A redirect that leaves TLS is refused.";
+    return IsSameOrigin(from, to) ? QString() : "A redirect to another origin is refused.";
 }
 
 }  // namespace
 
 bool IsLoopback(const QUrl& url) {
     return url.host() == "localhost" || QHostAddress(url.host()).isLoopback();
+}
+
+bool IsSameOrigin(const QUrl& one, const QUrl& other) {
+    const auto port = [](const QUrl& url) {
+        const QString scheme = url.scheme().toLower();
+        return url.port(scheme == "https" ? 443 : scheme == "http" ? 80 : -1);
+    };
+    return one.scheme().compare(other.scheme(), Qt::CaseInsensitive) == 0 &&
+           one.host().compare(other.host(), Qt::CaseInsensitive) == 0 && port(one) == port(other);
 }
 
 DesktopHttp::DesktopHttp() = default;
