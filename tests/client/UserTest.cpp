@@ -29,6 +29,10 @@ TEST_F(UserId, OnlyAnIdOfAFormThatIsIssuedIsStored) {
     const QString hex = "0123456789abcdef0123456789abcdef";
     for (const auto& [id, kept] : {std::pair{hex, true},
                                    {"01234567-89ab-cdef-0123-456789abcdef", true},
+                                   {"01234567-89ab-cdef-0123-456789abcdef\n", false},
+                                   {"01234567-89AB-CDEF-0123-456789ABCDEF", false},
+                                   {"{01234567-89ab-cdef-0123-456789abcdef}", false},
+                                   {hex + "\n", false},
                                    {QString(30'000, 'a'), false},
                                    {QString("ab\ncd/../") + QChar(0x202e) + "fed", false},
                                    {hex.toUpper(), false},

@@ -211,6 +211,34 @@ TEST_F(Local, TakesBackAnIdThatItIssuedAndHasLost) {
     EXPECT_TRUE(local->Db().Query("SELECT id FROM users").empty());
 }
 
+// A general server of the configuration issues GUIDs, while this one serves the events: the game keeps the id, and this
+// server knows the player by it. An id of no form that is issued stays a stranger's.
+TEST_F(Local, KnowsAPlayerWhomAConfiguredGeneralServerRegistered) {
+    local.reset();
+    device.configuration.Set("Url/general", "https://general.test");
+    FakeServer general(device);
+    const QString guid = "01234567-89ab-cdef-0123-456789abcdef";
+    general.Answer("Register", UserJson{.user = UserDto{guid}});
+    device.prefs.DeleteAll();
+    User::Register();
+    Step(2);
+    ASSERT_EQ(User::GenerateId(), guid);
+    local = LocalServer::StartIfNeeded();
+    ASSERT_TRUE(local);
+
+    const auto profile = [this](const QString& url, const QString& id) {
+        return Post(url, {{"generateId", id}, {"userId", -1}, {"platform", 0}, {"ver", "1"}});
+    };
+    EXPECT_EQ(Post(Url::TVGetsureiKai("UpdateUserName"), {{"generateId", guid}, {"name", "みる"}, {"ver", "1"}}), "");
+    EXPECT_EQ(profile(Url::TVGetsureiKai("GetUserGetsureiKai"), guid), "");
+    EXPECT_EQ(profile(Url::Daily("GetUserDaily"), guid), "");
+    for (const QString& stranger : {guid.toUpper(), "{" + guid + "}", QString(guid).replace('-', '_'), guid.left(35)}) {
+        EXPECT_EQ(profile(Url::Daily("GetUserDaily"), stranger), "The user is unknown.") << stranger.toStdString();
+    }
+    EXPECT_EQ(local->Db().First("SELECT COUNT(*), MAX(name) FROM users")->Text(1), "みる");
+    EXPECT_EQ(local->Db().First("SELECT COUNT(*) FROM users")->Int(0), 2) << "the first player's and this one";
+}
+
 // While the saved values lack the id, as after they were set aside: the player logs in as before, also once the
 // server has lost its file.
 TEST_F(Local, AnIdFileSavedByATextEditorKeepsThePlayer) {

@@ -1,4 +1,3 @@
-#include <QRegularExpression>
 #include <cmath>
 
 #include "client/reply/Codec.h"
@@ -52,13 +51,6 @@ private:
     QStringList doubts_;
 };
 
-/// An id as the game's own server issues it, or as a GUID's standard text: 32 lowercase hexadecimal digits, the
-/// latter in groups of 8, 4, 4, 4 and 12 joined by '-'.
-bool IsIssuedId(const QString& id) {
-    static const QRegularExpression kGuid("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$");
-    return User::IsGenerateId(id) || kGuid.match(id).hasMatch();
-}
-
 QString Doubt(const TicketJson& reply) {
     Doubts doubts;
     doubts.Finite("restTime", reply.restTime)
@@ -92,7 +84,8 @@ QString Doubt(const MessagePackObjectBase&) {
 
 QString Doubt(const UserJson& reply) {
     // The id is never quoted: it is the user's credential, and it may be any text.
-    return !reply.user || IsIssuedId(reply.user->generateId) ? QString() : "the user id is of no form that is issued";
+    return !reply.user || User::IsIssuedId(reply.user->generateId) ? QString()
+                                                                   : "the user id is of no form that is issued";
 }
 
 QString Doubt(const DailyJson& reply) {

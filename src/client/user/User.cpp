@@ -1,5 +1,6 @@
 #include "client/user/User.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 #include "client/request/Url.h"
@@ -81,9 +82,11 @@ QString User::ReadId(const QString& text) {
     return hex ? id.toLower() : id;
 }
 
-bool User::IsGenerateId(const QString& text) {
-    return text.size() == kGenerateIdLength &&
-           std::ranges::all_of(text, [](QChar c) { return ('0' <= c && c <= '9') || ('a' <= c && c <= 'f'); });
+bool User::IsIssuedId(const QString& text) {
+    // Anchored, so that no line break may follow, as "$" would let it.
+    static const QRegularExpression kIssued(QRegularExpression::anchoredPattern(
+        "[0-9a-f]{32}|[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"));
+    return kIssued.match(text).hasMatch();
 }
 
 void User::Register(Callback<UserJson> result) {

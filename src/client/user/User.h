@@ -21,8 +21,10 @@ public:
     static QString Conceal(QString text);
     /// The id in a text, or an empty text when it holds none: an id is printable ASCII without spaces.
     static QString ReadId(const QString& text);
-    /// True for an id in the form that the game's own server issues.
-    static bool IsGenerateId(const QString& text);
+    /// The one rule of what an issued id is: 32 lowercase hexadecimal digits, as the game's own server issues them, or
+    /// a GUID's standard text, the same digits in groups of 8, 4, 4, 4 and 12 joined by '-', as a general server may.
+    /// The game keeps no other id from a registration, and its own server takes back no other as a returning player's.
+    static bool IsIssuedId(const QString& text);
 
     /// Stores the new id before `result` runs.
     static void Register(Callback<UserJson> result = {});

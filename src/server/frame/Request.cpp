@@ -53,8 +53,9 @@ int Request::User(const QString& name) const {
     const QString id = Text(name);
     const QByteArray fingerprint = Fingerprint(id);
     if (const auto user = db.First("SELECT id FROM users WHERE fingerprint = ?", {fingerprint})) return user->Int(0);
-    // An id of this server's that it doesn't hold was issued before its file was lost: the player has come back.
-    if (!client::User::IsGenerateId(id)) throw Refusal{"The user is unknown."};
+    // An issued id that this server doesn't hold is the player's, come back after the file was lost, or issued by the
+    // general server that the configuration names while this one serves the events.
+    if (!client::User::IsIssuedId(id)) throw Refusal{"The user is unknown."};
     const int user = db.Execute("INSERT INTO users (fingerprint) VALUES (?)", {fingerprint});
     db.Execute("INSERT INTO returned_users VALUES (?, ?)", {user, now.date()});
     return user;

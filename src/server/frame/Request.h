@@ -28,9 +28,9 @@ public:
     qint64 Long(const QString& name) const;
     double Real(const QString& name) const;
 
-    /// The sender's `users.id`. An id in the form that this server issues is taken back as the player's when the
-    /// server has lost it, with nothing but the defaults and the day in `returned_users`; any other id that it doesn't
-    /// know is refused.
+    /// The sender's `users.id`. An id of the form that servers issue (`client::User::IsIssuedId`) that it doesn't know
+    /// is taken as the player's, with nothing but the defaults and the day in `returned_users`: the server has lost it,
+    /// or another server issued it. Any other id that it doesn't know is refused.
     int User(const QString& name = "generateId") const;
     /// The same, but nothing for an empty user id: at the first launch the title asks before registration has ended.
     std::optional<int> UserIfAny(const QString& name = "generateId") const;
@@ -46,7 +46,7 @@ private:
 /// can fill the disk.
 void KeepNewest(Database& db, const char* table, int user, int count);
 
-/// The ids that `/User/Register` issues, in the form of `client::User::IsGenerateId`.
+/// The length of the ids that `/User/Register` issues, of the first form of `client::User::IsIssuedId`.
 inline constexpr int kGenerateIdLength = client::User::kGenerateIdLength;
 
 /// A user id is a credential, so the database holds only this of it.
