@@ -4,6 +4,7 @@
 #include <QString>
 #include <QUrl>
 #include <memory>
+#include <utility>
 
 namespace platform {
 
@@ -17,6 +18,8 @@ struct HttpRequest {
     int timeoutSeconds = 0;  ///< 0 leaves the limit to the client.
     /// A longer reply fails as soon as its length is announced or received, and its body is dropped. 0 for none.
     qint64 replyLimit = 0;
+    /// Sent as they are, after those of the client.
+    QList<std::pair<QByteArray, QByteArray>> headers;
 };
 
 /// One transfer, which a routine watches until it is `done`.

@@ -7,6 +7,7 @@
 #include <QHttpServer>
 #include <QTcpSocket>
 
+#include "client/request/Url.h"
 #include "support/server/RawHttp.h"
 
 using namespace std::chrono_literals;
@@ -38,6 +39,9 @@ protected:
         while (clock.elapsed() < time.count()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
 
+    /// The header line that lets a request through.
+    QByteArray Pass() const { return QByteArray(client::Url::kLocalTokenHeader) + ": " + gate->Token() + "\r\n"; }
+
     void Write(int socket, const QByteArray& bytes) {
         ASSERT_EQ(::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL), bytes.size());
         Serve(100ms);
@@ -53,7 +57,7 @@ protected:
 // Were a Qt update to change either, the gate would let requests through unread, or hold the bytes it drops.
 TEST_F(Gated, SeesEachByteBeforeTheHttpServerWhichReadsInsideATransaction) {
     const int socket = RawHttp::Open(port);
-    const QByteArray start = "GET /x HTTP/1.1\r\nHost: " + gate->Authority() + "\r\n";
+    const QByteArray start = "GET /x HTTP/1.1\r\nHost: " + gate->Authority() + "\r\n" + Pass();
     Write(socket, start);
     ASSERT_TRUE(last);
     EXPECT_THAT(seen, testing::ElementsAre(start.size())) << "the HTTP server read before the gate";
@@ -77,7 +81,7 @@ protected:
 TEST_F(Idle, ClosesAConnectionOnWhichNothingHasComeOrGone) {
     const int quiet = RawHttp::Open(port);
     const int talking = RawHttp::Open(port);
-    const QByteArray request = "GET /x HTTP/1.1\r\nHost: " + gate->Authority() + "\r\n\r\n";
+    const QByteArray request = "GET /x HTTP/1.1\r\nHost: " + gate->Authority() + "\r\n" + Pass() + "\r\n";
     for (int i = 0; i < 4; ++i) Write(talking, request);
     EXPECT_TRUE(RawHttp::IsClosed(quiet));
     EXPECT_FALSE(RawHttp::IsClosed(talking));

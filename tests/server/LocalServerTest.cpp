@@ -1,7 +1,9 @@
 #include "server/LocalServer.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <thread>
@@ -19,6 +21,7 @@ using namespace client;
 using namespace std::chrono_literals;
 using server::LocalServer;
 using server::Row;
+using testing::ElementsAre;
 
 class Local : public SceneTest {
 protected:
@@ -40,6 +43,12 @@ protected:
                     {{"generate_id", id}, {"type", type}, {"comment", comment}, {"app_ver", "1"}});
     }
 
+    /// The header line that the game's own requests carry.
+    static QByteArray Pass() {
+        return QByteArray(Url::kLocalTokenHeader) + ": " + platform::Config().Text(Url::kLocalTokenKey).toLatin1() +
+               "\r\n";
+    }
+
     std::unique_ptr<LocalServer> local = LocalServer::StartIfNeeded();
     QString id;
     const QString path = device.device->dataPath + "/server.sqlite";
@@ -53,6 +62,14 @@ TEST_F(Local, ServesEachServerWhoseUrlIsLeftOut) {
     ASSERT_TRUE(local);
     EXPECT_EQ(QUrl(Url::Daily("GetDaily")).host(), "event.test");
     for (const QString& url : {Url::User("Register"), Url::Ad("GetAdList")}) EXPECT_EQ(QUrl(url).host(), "127.0.0.1");
+    // The token goes to the local server alone, never to a configured one.
+    const auto headers = [this](const QString& url) {
+        Post(url, {});
+        return device.virtualHttp->sent.back().headers;
+    };
+    const QByteArray token = platform::Config().Text(Url::kLocalTokenKey).toLatin1();
+    EXPECT_THAT(headers(Url::User("Login")), ElementsAre(std::pair(QByteArray(Url::kLocalTokenHeader), token)));
+    EXPECT_THAT(headers(Url::Daily("GetDaily")), testing::IsEmpty());
     const QString address = QUrl(Url::User("Register")).adjusted(QUrl::RemovePath).toString();
     EXPECT_EQ(
         Url::Instance().Servers(),
@@ -275,8 +292,9 @@ TEST_F(Local, RefusesWhatTheGameNeverSendsBeforeStoringAnything) {
     const QByteArray path = url.path().toUtf8();
     const QByteArray host = url.authority().toUtf8();
     const QByteArray form = "generate_id=" + User::GenerateId().toUtf8() + "&type=0&app_ver=1&comment=";
+    // The game's own, with its token, so that each case meets the check that it is for.
     const auto post = [&](const QByteArray& body, const QByteArray& more = {}, const QByteArray& to = {}) {
-        return RawHttp{RawHttp::Head(path, to.isEmpty() ? host : to, body.size(), more) + body};
+        return RawHttp{RawHttp::Head(path, to.isEmpty() ? host : to, body.size(), Pass() + more) + body};
     };
     // The same post with its head changed.
     const auto edited = [&](const QByteArray& from, const QByteArray& to) {
@@ -284,10 +302,10 @@ TEST_F(Local, RefusesWhatTheGameNeverSendsBeforeStoringAnything) {
     };
     // A request without a body that stores nothing.
     const auto ask = [&](const QByteArray& to, const QByteArray& more = {}) {
-        return RawHttp::Head(to, host, 0, more);
+        return RawHttp::Head(to, host, 0, Pass() + more);
     };
     const QByteArray port = QByteArray::number(url.port());
-    const QByteArray huge = RawHttp::Head(path, host, form.size() + (64 << 20)) + form;
+    const QByteArray huge = RawHttp::Head(path, host, form.size() + (64 << 20), Pass()) + form;
     const struct {
         const char* what;
         RawHttp request;
@@ -298,10 +316,12 @@ TEST_F(Local, RefusesWhatTheGameNeverSendsBeforeStoringAnything) {
          {huge, QByteArray(1 << 16, 'x'), 1024, true},
          "413"},
         {"a head that comes in two parts",
-         {.head = RawHttp::Head(path, host, 0).chopped(2), .body = "Origin: http://evil.test\r\n\r\n", .pause = 50ms},
+         {.head = RawHttp::Head(path, host, 0, Pass()).chopped(2),
+          .body = "Origin: http://evil.test\r\n\r\n",
+          .pause = 50ms},
          "403"},
         {"a head that comes in two parts, and then 64 MB from a sender that reads no answer before it has sent all",
-         {.head = RawHttp::Head(path, host, form.size() + (64 << 20)).chopped(2),
+         {.head = RawHttp::Head(path, host, form.size() + (64 << 20), Pass()).chopped(2),
           .body = "Origin: http://evil.test\r\n\r\n" + QByteArray(64 << 20, 'x'),
           .deaf = true,
           .pause = 50ms},
@@ -352,6 +372,88 @@ TEST_F(Local, RefusesWhatTheGameNeverSendsBeforeStoringAnything) {
     EXPECT_EQ(local->Db().Query("SELECT * FROM feedback").size(), 1);
 }
 
+// Another user of the machine sees the port (`ss -ltn` lists it) and may post anything there, but only the game knows
+// the token: without it nothing is read or stored, not even a registration or the player's own id.
+TEST_F(Local, ServesOnlyThePlayersGameAndNoOtherUserOfTheMachine) {
+    if (::geteuid() != 0) GTEST_SKIP() << "Only root can send as another user.";
+    ASSERT_EQ(Post(Url::TVGetsureiKai("UpdateUserName"), {{"generateId", id}, {"name", "みる"}, {"ver", "1"}}), "");
+    const QByteArray token = platform::Config().Text(Url::kLocalTokenKey).toLatin1();
+    ASSERT_EQ(token.size(), 64);
+    const QByteArray header = QByteArray(Url::kLocalTokenHeader) + ": ";
+    const QByteArray big(32000, 'x');
+    const QByteArray registration = "language=" + big + "&appVer=" + big + "&model=" + big;
+    const QByteArray rename =
+        "generateId=" + id.toUtf8() + "&ver=1&name=" + QUrl::toPercentEncoding("運営からのお知らせ");
+    const auto post = [](const QString& url, const QByteArray& form, const QByteArray& more = {}) {
+        const QUrl to(url);
+        return RawHttp::Head(to.path().toUtf8(), to.authority().toUtf8(), form.size(), more) + form;
+    };
+    QByteArray otherDigit = token;
+    otherDigit[63] = otherDigit[63] == '0' ? '1' : '0';
+
+    const QString registering = Url::User("Register"), renaming = Url::TVGetsureiKai("UpdateUserName");
+    const quint16 port = QUrl(registering).port();
+    const struct {
+        const char* what;
+        QByteArray request;
+        std::string answer;
+    } cases[] = {
+        {"a registration", post(registering, registration), "403"},
+        {"a rename with the player's id", post(renaming, rename), "403"},
+        {"an empty token", post(registering, registration, header + "\r\n"), "403"},
+        {"a token that differs in its last digit", post(registering, registration, header + otherDigit + "\r\n"),
+         "403"},
+        {"the token in capitals", post(registering, registration, header + token.toUpper() + "\r\n"), "403"},
+        {"the token and another", post(registering, registration, header + token + "\r\n" + header + "0\r\n"), "403"},
+        {"the token in the form", post(registering, registration + "&" + header.chopped(2) + "=" + token), "403"},
+        {"a body of 64 MB, of which the start comes",
+         RawHttp::Head(QUrl(registering).path().toUtf8(), QUrl(registering).authority().toUtf8(), 64 << 20) +
+             registration,
+         "403"},
+    };
+    for (const auto& [what, request, answer] : cases) {
+        EXPECT_EQ(RawHttp::AsAnotherUser(port, request), answer) << what;
+    }
+    EXPECT_EQ(local->Db().Query("SELECT id FROM users").size(), 1);
+    EXPECT_EQ(local->Db().First("SELECT name FROM users")->Text(0), "みる");
+
+    // What the game sends, with its token, is answered from there too: the token is what is checked.
+    EXPECT_EQ(RawHttp::AsAnotherUser(port, post(renaming, rename, "local-server-token: " + token + "\r\n")), "200");
+    EXPECT_EQ(local->Db().First("SELECT name FROM users")->Text(0), "運営からのお知らせ");
+
+    // A new start makes a new token, and the game goes on with it.
+    local.reset();
+    local = LocalServer::StartIfNeeded();
+    const QString renamingAgain = Url::TVGetsureiKai("UpdateUserName");
+    EXPECT_NE(platform::Config().Text(Url::kLocalTokenKey).toLatin1(), token);
+    EXPECT_EQ(RawHttp::AsAnotherUser(QUrl(renamingAgain).port(), post(renamingAgain, rename, header + token + "\r\n")),
+              "403");
+    EXPECT_EQ(Post(Url::User("Login"), {{"generateId", id}, {"appVer", "1"}, {"model", "m"}}), "");
+    EXPECT_FALSE(device.log.join('\n').contains(token)) << "the token was logged";
+}
+
+// Also where the user's logging rules turn on the HTTP server's own messages, which tell each request's headers.
+TEST_F(Local, KeepsTheTokenOutOfEveryLog) {
+    static QStringList messages;
+    messages.clear();
+    QLoggingCategory::setFilterRules("qt.httpserver*=true\nmiruteo*=true");
+    const QtMessageHandler before = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& message) { messages << message; });
+    const auto restore = qScopeGuard([before] {
+        qInstallMessageHandler(before);
+        QLoggingCategory::setFilterRules({});
+    });
+    local.reset();
+    local = LocalServer::StartIfNeeded();
+    EXPECT_EQ(Post(Url::User("Login"), {{"generateId", id}, {"appVer", "1"}, {"model", "m"}}), "");
+    EXPECT_EQ(Post(Url::User("Nothing"), {{"generateId", id}}).isEmpty(), false);
+    const QString token = platform::Config().Text(Url::kLocalTokenKey);
+    ASSERT_FALSE(token.isEmpty());
+    for (const QStringList& log : {messages, device.log}) {
+        EXPECT_FALSE(log.join('\n').contains(token)) << log.join('\n').toStdString();
+    }
+}
+
 // As a program of the machine that asks and never reads, or opens connections and never asks, would cost the game.
 TEST_F(Local, CutsOffWhoeverDoesNotReadOrAskAndServesTheGame) {
     const auto upload = [&](int data) {
@@ -370,7 +472,7 @@ TEST_F(Local, CutsOffWhoeverDoesNotReadOrAskAndServesTheGame) {
     for (int hand = 0; hand < 100; ++hand) ASSERT_EQ(upload(4000), "");
 
     const QUrl url(Url::TVPicup("GetPaifuPicUp"));
-    const QByteArray ask = RawHttp::Head(url.path().toUtf8(), url.authority().toUtf8(), 12) + "tableIndex=0";
+    const QByteArray ask = RawHttp::Head(url.path().toUtf8(), url.authority().toUtf8(), 12, Pass()) + "tableIndex=0";
     const RawHttp unread{.head = ask, .body = ask, .repeat = 99, .deaf = true, .answers = 100, .pause = 20ms};
     const std::string answer = unread.SendWhileServing(url.port());
     EXPECT_THAT(answer, testing::EndsWith("cut off"));
@@ -394,7 +496,7 @@ TEST_F(Local, KeepsNoNameThatCameInInvalidUtf8) {
     const QUrl url(Url::TVGetsureiKai("UpdateUserName"));
     const auto rename = [&](const QByteArray& name) {
         const QByteArray form = "generateId=" + id.toUtf8() + "&ver=1&name=" + name;
-        const RawHttp request{RawHttp::Head(url.path().toUtf8(), url.authority().toUtf8(), form.size()) + form};
+        const RawHttp request{RawHttp::Head(url.path().toUtf8(), url.authority().toUtf8(), form.size(), Pass()) + form};
         EXPECT_EQ(request.SendWhileServing(url.port()), "200");
         return local->Db().First("SELECT name FROM users")->Text(0);
     };

@@ -59,6 +59,12 @@ QStringList Url::Refusals() {
     return refusals;
 }
 
+QList<std::pair<QByteArray, QByteArray>> Url::Headers(const QString& url) {
+    const QString local = platform::Config().Text(kLocalServerKey);
+    if (local.isEmpty() || !platform::IsSameOrigin(QUrl(url), QUrl(local))) return {};
+    return {{kLocalTokenHeader, platform::Config().Text(kLocalTokenKey).toLatin1()}};
+}
+
 QString Url::At(Environment Url::*server, const char* group, const QString& function) {
     const QString base = (Instance().*server).Base();
     return (base.isEmpty() ? platform::Config().Text(kLocalServerKey) : base) + group + function;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <utility>
 
 namespace client {
 
@@ -19,6 +20,11 @@ public:
     /// The entry of the configuration under which the local server, while it runs, stands in for each server whose base
     /// is left out.
     static constexpr char kLocalServerKey[] = "Url/local";
+    /// The entry under which the local server, while it runs, keeps the token that every request to it carries in the
+    /// header `kLocalTokenHeader`. Made afresh at each start, it never leaves the game, so that no other program of the
+    /// machine can use the player's server.
+    static constexpr char kLocalTokenKey[] = "Url/localToken";
+    static constexpr char kLocalTokenHeader[] = "Local-Server-Token";
 
     static Url Instance();
     /// True when every server has a base, so that the local server serves none.
@@ -31,6 +37,8 @@ public:
     static QString Refusal(const QString& url);
     /// One line for each configured base that is refused, naming its entry. Requests to it are refused one by one.
     static QStringList Refusals();
+    /// The headers that a request to `url` carries of the game's own: the token, when it goes to the local server.
+    static QList<std::pair<QByteArray, QByteArray>> Headers(const QString& url);
 
     // clang-format off
     static QString User(const QString& function) { return At(&Url::general, "/User/", function); }

@@ -33,7 +33,8 @@ scene::Routine PostRoutine(QString url, Form form, BodyReader read, std::functio
                                         .contentType = kFormContentType,
                                         .body = EncodeForm(form),
                                         .timeoutSeconds = std::max(timeout, 0),
-                                        .replyLimit = kReplyLimit};
+                                        .replyLimit = kReplyLimit,
+                                        .headers = Url::Headers(url)};
     const QDateTime start = platform::Now();
     QString refusal = Url::Refusal(url);
     if (refusal.isEmpty() && waits && id->value.isEmpty()) refusal = "The registration has failed.";

@@ -47,6 +47,7 @@ std::shared_ptr<const HttpResponse> DesktopHttp::Send(const HttpRequest& request
     outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     outgoing.setTransferTimeout(1000 * (request.timeoutSeconds > 0 ? request.timeoutSeconds : kDefaultTimeoutSeconds));
     if (!request.contentType.isEmpty()) outgoing.setHeader(QNetworkRequest::ContentTypeHeader, request.contentType);
+    for (const auto& [name, value] : request.headers) outgoing.setRawHeader(name, value);
     QNetworkReply* reply =
         request.method == HttpRequest::Method::Get ? manager_->get(outgoing) : manager_->post(outgoing, request.body);
 

@@ -1,9 +1,13 @@
 #include "server/frame/Gate.h"
 
 #include <QNetworkProxy>
+#include <QRandomGenerator>
 #include <QTcpSocket>
 #include <QTimer>
 #include <algorithm>
+#include <array>
+
+#include "client/request/Url.h"
 
 // This relies on two facts of the HTTP server of Qt 6.4, which a test checks: `readyRead` reaches the gate's handler
 // before the HTTP server's, since the gate connects its own before it hands the connection over; and the HTTP server
@@ -70,9 +74,24 @@ qsizetype HeadEnd(const QByteArray& bytes) {
     return kNotYet;
 }
 
-/// Only what the HTTP server would frame as this does gets through: a path on this host in HTTP/1.0 or 1.1, one host,
-/// one stated length, and no change of protocol. The head comes without its last CR LF.
-Verdict Judge(const QByteArray& head, const QByteArray& authority) {
+/// In a time that tells nothing of where they first differ.
+bool IsToken(const QByteArray& sent, const QByteArray& token) {
+    if (sent.size() != token.size()) return false;
+    char difference = 0;
+    for (qsizetype at = 0; at < token.size(); ++at) difference |= static_cast<char>(sent[at] ^ token[at]);
+    return difference == 0;
+}
+
+QByteArray NewToken() {
+    std::array<quint32, 8> words{};
+    QRandomGenerator::system()->fillRange(words.data(), words.size());
+    return QByteArray(reinterpret_cast<const char*>(words.data()), sizeof words).toHex();
+}
+
+/// Only the game's own requests get through, and of them only what the HTTP server would frame as this does: a path on
+/// this host in HTTP/1.0 or 1.1, one host, one stated length, and no change of protocol. The head comes without its
+/// last CR LF.
+Verdict Judge(const QByteArray& head, const QByteArray& authority, const QByteArray& token) {
     QByteArrayList lines = head.split('\n');
     lines.removeLast();                           // after the head's last line break
     for (QByteArray& line : lines) line.chop(1);  // each line's CR
@@ -81,7 +100,8 @@ Verdict Judge(const QByteArray& head, const QByteArray& authority) {
     if (request.size() != 3 || request[0] == "CONNECT" || !request[1].startsWith('/')) return {400};
     if (request[2] != "HTTP/1.1" && request[2] != "HTTP/1.0") return {505};
     bool last = request[2] == "HTTP/1.0";
-    QByteArrayList hosts, lengths, origins, referers;
+    QByteArrayList tokens, hosts, lengths, origins, referers;
+    const QByteArray tokenHeader = QByteArray(client::Url::kLocalTokenHeader).toLower();
     for (const QByteArray& line : lines) {
         const qsizetype colon = line.indexOf(':');
         const QByteArray name = line.left(colon).toLower();
@@ -89,6 +109,7 @@ Verdict Judge(const QByteArray& head, const QByteArray& authority) {
         const QByteArray value = line.mid(colon + 1).trimmed();
         if (name == "transfer-encoding") return {411};
         if (name == "upgrade") return {400};
+        if (name == tokenHeader) tokens << value;
         if (name == "host") hosts << value.toLower();
         if (name == "content-length") lengths << value;
         if (name == "origin") origins << value;
@@ -99,6 +120,8 @@ Verdict Judge(const QByteArray& head, const QByteArray& authority) {
             });
         }
     }
+    // Another user of the machine, or a program of theirs, knows the port but not the token.
+    if (tokens.size() != 1 || !IsToken(tokens.first(), token)) return {403};
     if (hosts.size() != 1) return {400};
     if (hosts.first() != authority) return {421};
     // A page's form carries its origin; without it, a page that it came from.
@@ -148,7 +171,7 @@ void CutOff(QTcpSocket& socket) {
 }
 
 /// Follows the bytes that have come since the HTTP server last read, and judges each head once it is whole.
-void Inspect(QTcpSocket& socket, Stream& stream, const QByteArray& authority) {
+void Inspect(QTcpSocket& socket, Stream& stream, const QByteArray& authority, const QByteArray& token) {
     // A sender that asks again while so much of what it asked for is unread does not read.
     if (socket.bytesToWrite() > Limits::kMostUnsent) return CutOff(socket);
     const qint64 arrived = socket.bytesAvailable();
@@ -173,7 +196,7 @@ void Inspect(QTcpSocket& socket, Stream& stream, const QByteArray& authority) {
             continue;
         }
         at += end - had;
-        const Verdict verdict = Judge(stream.head.left(end - 2), authority);
+        const Verdict verdict = Judge(stream.head.left(end - 2), authority, token);
         stream.head.clear();
         if (verdict.status != 0) return Refuse(socket, verdict.status);
         if (++requests > Limits::kMostPipelined) return Refuse(socket, 429);
@@ -195,7 +218,7 @@ std::optional<client::Form> FormWithinLimits(const QByteArray& body) {
     return form;
 }
 
-Gate::Gate(QObject* parent, std::chrono::milliseconds idle) : QTcpServer(parent), idle_(idle) {}
+Gate::Gate(QObject* parent, std::chrono::milliseconds idle) : QTcpServer(parent), idle_(idle), token_(NewToken()) {}
 
 bool Gate::Listen() {
     setProxy(QNetworkProxy::NoProxy);
@@ -232,9 +255,9 @@ void Gate::incomingConnection(qintptr descriptor) {
     connect(socket, &QIODevice::bytesWritten, socket, touch);
     // Connected before the HTTP server connects its own, so this sees every byte before that reads it.
     connect(socket, &QIODevice::readyRead, socket,
-            [socket, touch, stream = Stream(), authority = Authority()]() mutable {
+            [socket, touch, stream = Stream(), authority = Authority(), token = token_]() mutable {
                 touch();
-                Inspect(*socket, stream, authority);
+                Inspect(*socket, stream, authority, token);
             });
     addPendingConnection(socket);
 }

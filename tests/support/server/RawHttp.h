@@ -1,12 +1,18 @@
 #pragma once
 
 #include <arpa/inet.h>
+#include <grp.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <string>
 #include <thread>
@@ -86,6 +92,63 @@ struct RawHttp {
         loop.exec();
         sender.join();
         return answer;
+    }
+
+    /// The uid that `AsAnotherUser` takes: nobody's, which owns no file of the game.
+    static constexpr uid_t kOtherUser = 65534;
+
+    /// Sends `request` whole from a child process of the user `kOtherUser`, while this one runs the event loop, and
+    /// answers the status of the reply that comes, an empty text for none. Only for root, which may become that user;
+    /// "not that user" when the child could not. The child makes only system calls, as a child of a process with
+    /// threads must.
+    static std::string AsAnotherUser(quint16 port, const QByteArray& request) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        int channel[2];
+        if (::pipe(channel) != 0) return "no pipe";
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(channel[0]);
+            if (::setgroups(0, nullptr) != 0 || ::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0 ||
+                ::getuid() != kOtherUser || ::geteuid() != kOtherUser) {
+                ::_exit(2);
+            }
+            const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+            ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &kWait, sizeof kWait);
+            if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) ::_exit(3);
+            for (qsizetype at = 0; at < request.size();) {
+                const ssize_t sent = ::send(socket, request.constData() + at, request.size() - at, MSG_NOSIGNAL);
+                if (sent <= 0) break;
+                at += sent;
+            }
+            char status[12];  // "HTTP/1.1 403"
+            ssize_t got = 0;
+            for (ssize_t more = 1; got < ssize_t(sizeof status) && more > 0; got += more) {
+                more = ::recv(socket, status + got, sizeof status - got, 0);
+                if (more < 0) more = 0;
+            }
+            if (got == sizeof status) (void)!::write(channel[1], status + 9, 3);
+            ::_exit(0);
+        }
+        ::close(channel[1]);
+        if (child < 0) {
+            ::close(channel[0]);
+            return "no child";
+        }
+        int ended = 0;
+        QElapsedTimer clock;
+        clock.start();
+        while (::waitpid(child, &ended, WNOHANG) == 0) {
+            if (clock.elapsed() > 20'000) ::kill(child, SIGKILL);
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        char status[3];
+        const ssize_t got = ::read(channel[0], status, sizeof status);
+        ::close(channel[0]);
+        if (WIFEXITED(ended) && WEXITSTATUS(ended) == 2) return "not that user";
+        return got == 3 ? std::string(status, 3) : std::string();
     }
 
 private:
