@@ -265,3 +265,46 @@ TEST_F(EventEndpoints, PiecesMakeTicketsAndVideosMustBeWaitedFor) {
 }
 
 }  // namespace
+
+// Each field that an endpoint keeps takes the longest that `server::Limits` names for it, and not a character more.
+TEST_F(EventEndpoints, EachKeptFieldTakesTheLongestOfTheLimitsAndNoMore) {
+    using server::Limits;
+    const QString user = Register();
+    const auto error = [&](const QString& path, Form form) {
+        form.emplace_back("generateId", user);
+        std::optional<MessagePackObjectBase> reply;
+        return ReadReply(api->Answer(path, form).value(), reply);
+    };
+    const Form upload = {{"ver", "1"},        {"description", "満貫"}, {"han", 5},
+                         {"data", "1"},       {"platform", 0},         {"point", 8000},
+                         {"filterYaku", "0"}, {"filterYakuman", "0"},  {"manganType", 1}};
+    const Form handResult = {{"data", "x"}, {"resultType", "r"}, {"vertical", 1},
+                             {"rank", 0},   {"battleType", 0},   {"cpuLevelAvarage", 1.5}};
+    ASSERT_TRUE(Ask("/Daily/SetDailyRank", user, Game(0, 0)));
+    const struct {
+        const char* path;
+        Form form;
+        const char* field;
+        int longest;
+    } fields[] = {
+        {"/GetsureiKai/UpdateUserName", {{"name", ""}}, "name", Limits::kLongestWord},
+        {"/Picup/InsertPaifu", upload, "ver", Limits::kLongestWord},
+        {"/Picup/InsertPaifu", upload, "description", Limits::kLongestWord},
+        {"/Picup/InsertPaifu", upload, "data", Limits::kLongestRecord},
+        {"/Picup/InsertPaifu", upload, "filterYaku", Limits::kLongestFlags},
+        {"/Picup/InsertPaifu", upload, "filterYakuman", Limits::kLongestFlags},
+        {"/History/InsertKyokuResultNewNew", handResult, "data", Limits::kLongestRecord},
+        {"/History/InsertKyokuResultNewNew", handResult, "resultType", Limits::kLongestWord},
+        {"/Daily/SetDailyRank", Game(1, 12000), "description", Limits::kLongestWord},
+    };
+    for (const auto& [path, form, field, longest] : fields) {
+        SCOPED_TRACE(std::string(path) + " " + field);
+        Form sent = form;
+        const auto value = std::ranges::find(sent, field, &FormField::name);
+        ASSERT_NE(value, sent.end());
+        value->value = QString(longest + 1, u'役');
+        EXPECT_EQ(error(path, sent), QString("The field %1 is too long.").arg(field));
+        value->value.chop(1);
+        EXPECT_EQ(error(path, sent), "");
+    }
+}

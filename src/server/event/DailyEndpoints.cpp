@@ -12,9 +12,6 @@ using client::DailyRankingJson;
 
 enum Item { kTickets = 1, kPieces = 2 };
 
-/// Of a hand's value in words, "ダブル役満 " the longest that the game sends.
-constexpr int kLongestDescription = 32;
-
 struct Prize {
     int upToPlace;
     Item item;
@@ -73,7 +70,7 @@ client::MessagePackObjectBase SetDailyRank(Request& request) {
     if (request.Int("startKyoku", 0, 1)) {
         AddEntry(request, kDaily, CurrentEvent(request, kDaily).id, true);
     } else {
-        const QString description = request.Text("description", kLongestDescription);
+        const QString description = request.Text("description", Limits::kLongestWord);
         if (!client::IsFitForAName(description)) {
             throw Refusal{"The description holds a character that others can't be shown."};
         }

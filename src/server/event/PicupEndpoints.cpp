@@ -15,22 +15,17 @@ constexpr int kIdBase = 2'000'000;
 constexpr int kListLength = 100;
 /// Of each user's; nothing reads them again.
 constexpr int kKeptWatches = 1000;
-/// What an upload holds, as the game makes it. The longest of thousands of hand records is under 2,000 characters, so
-/// that the longest list is about a tenth of what the game reads.
-constexpr int kLongestRecord = 4000;
-constexpr int kLongestWord = 32;     ///< An app version, and the hand's value in words.
-constexpr int kLongestFlags = 1000;  ///< Of the yaku and the yakuman, 50 and 25 digits as the game sends them.
 
 enum TableIndex { kHighPoint, kYaku };
 
 client::MessagePackObjectBase InsertPaifu(Request& request) {
     const int user = request.User();
-    request.db.Execute(
-        "INSERT INTO paifu VALUES (NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        {user, request.now.toString(PaifuPicUpDto::kTimeFormat), request.Text("ver", kLongestWord),
-         request.Text("description", kLongestWord), request.Int("han"), request.Text("data", kLongestRecord),
-         request.Int("platform"), request.Int("point"), request.Text("filterYaku", kLongestFlags),
-         request.Text("filterYakuman", kLongestFlags), request.Int("manganType")});
+    request.db.Execute("INSERT INTO paifu VALUES (NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                       {user, request.now.toString(PaifuPicUpDto::kTimeFormat),
+                        request.Text("ver", Limits::kLongestWord), request.Text("description", Limits::kLongestWord),
+                        request.Int("han"), request.Text("data", Limits::kLongestRecord), request.Int("platform"),
+                        request.Int("point"), request.Text("filterYaku", Limits::kLongestFlags),
+                        request.Text("filterYakuman", Limits::kLongestFlags), request.Int("manganType")});
     // Of a user's hands, those that one of the lists below could still show, were the user the only one to upload.
     request.db.Execute(R"(DELETE FROM paifu WHERE user = ?
         AND id NOT IN (SELECT id FROM paifu WHERE user = ? AND mangan_type > 0 ORDER BY id DESC LIMIT ?)

@@ -12,7 +12,6 @@ using client::UserGetsureiKaiJson;
 constexpr int kFreeEntries = 3;
 /// The games that qualify a player for the ranking.
 constexpr int kKyokuMin = 5;
-constexpr int kLongestName = 32;
 
 int FreeEntriesLeft(Request& request, std::optional<int> user) {
     const Row used =
@@ -93,8 +92,7 @@ GetsureiKaiRankingJson GetRanking(Request& request) {
 }
 
 client::MessagePackObjectBase UpdateUserName(Request& request) {
-    const QString name = request.Text("name");
-    if (name.size() > kLongestName) throw Refusal{"The name is too long."};
+    const QString name = request.Text("name", Limits::kLongestWord);
     if (!client::IsFitForAName(name)) throw Refusal{"The name holds a character that others can't be shown."};
     request.db.Execute("UPDATE users SET name = IFNULL(?, '') WHERE id = ?", {name, request.User()});
     return {};

@@ -5,30 +5,11 @@
 #include <chrono>
 
 #include "client/request/Form.h"
+#include "server/frame/Limits.h"
 
 class QTcpSocket;
 
 namespace server {
-
-/// What the local server takes, well above what the game sends. Its largest request is a defect report: a hand record
-/// (under 2,000 characters in thousands of hands), the hand's turn log (a line for each offer and pass) and up to 1,000
-/// typed characters, under 20 KB as sent, in which no field reaches 5,000 characters. A won hand's upload, the longest
-/// form, has ten fields.
-struct Limits {
-    static constexpr qsizetype kLongestHead = 8 * 1024;
-    static constexpr qsizetype kLongestBody = 256 * 1024;
-    static constexpr qsizetype kMostFields = 32;
-    static constexpr qsizetype kLongestField = 32 * 1024;  ///< In characters, name or value.
-
-    /// What a connection may leave unread of its replies when it asks again: the longest reply that the game reads.
-    static constexpr qint64 kMostUnsent = 4 * 1024 * 1024;
-    /// Requests that may come together on one connection. The HTTP server answers all of them at once.
-    static constexpr int kMostPipelined = 8;
-    /// Open at once. The game itself keeps a few.
-    static constexpr int kMostConnections = 32;
-    /// How long a connection may stay open with nothing sent either way, as common HTTP servers keep one.
-    static constexpr std::chrono::milliseconds kIdle = std::chrono::minutes(1);
-};
 
 /// The form of a body that fits the limits, else nothing.
 std::optional<client::Form> FormWithinLimits(const QByteArray& body);

@@ -6,6 +6,7 @@
 #include "client/request/Form.h"
 #include "client/user/User.h"
 #include "server/frame/Database.h"
+#include "server/frame/Limits.h"
 
 namespace server {
 
@@ -21,7 +22,7 @@ public:
 
     bool Has(const QString& name) const;
     QString Text(const QString& name) const;
-    /// Refused when longer, in UTF-16 units.
+    /// Refused when longer, in UTF-16 units: one of `Limits`.
     QString Text(const QString& name, qsizetype longest) const;
     int Int(const QString& name, int min = std::numeric_limits<int>::min(),
             int max = std::numeric_limits<int>::max()) const;

@@ -12,15 +12,12 @@ using client::MessagePackObjectBase;
 constexpr int kKeptHandResults = 1000;
 constexpr int kKeptReports = 20;
 constexpr int kKeptFeedback = 20;
-/// Of a hand's result line, which is well under 1,000 characters, and of its end's name.
-constexpr int kLongestResultLine = 4000;
-constexpr int kLongestWord = 32;
 
 MessagePackObjectBase InsertKyokuResult(Request& request) {
     const int user = request.User();
     request.db.Execute("INSERT INTO hand_results VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-                       {user, request.now, request.Text("data", kLongestResultLine),
-                        request.Text("resultType", kLongestWord), request.Int("vertical", 0, 1),
+                       {user, request.now, request.Text("data", Limits::kLongestRecord),
+                        request.Text("resultType", Limits::kLongestWord), request.Int("vertical", 0, 1),
                         request.Int("rank", 0, 4), request.Int("battleType", -2, 1), request.Real("cpuLevelAvarage")});
     KeepNewest(request.db, "hand_results", user, kKeptHandResults);
     return {};
