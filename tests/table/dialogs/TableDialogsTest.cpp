@@ -1,5 +1,6 @@
 #include "table/dialogs/TableDialogs.h"
 
+#include <limits>
 #include <map>
 
 #include "client/remote/RemoteSettings.h"
@@ -173,6 +174,13 @@ TEST(NoticeSlots, EachRoomHoldsAsManyOfTheLongestToastAsFitWhole) {
         }
     }
     EXPECT_FALSE(NoticeDialog::Longest().contains('\n'));
+
+    // Measures that make no sense give no slot or slots of a line at least, and no room more than a hundred rows.
+    constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_TRUE(NoticeDialog::SlotsIn({{{0, 0, kNone, 100}}, {{0, 0, 120, kNone}}}, letters, 8).empty());
+    EXPECT_TRUE(NoticeDialog::SlotsIn({{{0, 0, 120, 100}}}, {.letter = kNone, .span = 264}, 8).empty());
+    EXPECT_EQ(NoticeDialog::SlotsIn({{{0, 0, 120, 100}}}, {.letter = 12, .span = -50}, 8).size(), 6);
+    EXPECT_EQ(NoticeDialog::SlotsIn({{{0, 0, 400, 1e9}}}, letters, 8).size(), 200);
 }
 
 TEST_F(TableDialogsTest, TheRoomsThatTheTableLeavesDecideWhichToastsShowAndWhoseTimeRuns) {

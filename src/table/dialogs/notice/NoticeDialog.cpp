@@ -9,6 +9,13 @@
 #include "scene/Runtime.h"
 
 namespace table {
+namespace {
+
+// Far more than a screen holds, so that no measure can ask for more.
+constexpr double kMostLines = 100;
+constexpr double kMostRows = 100;
+
+}  // namespace
 
 void NoticeDialogNode::SetUp(const QString& message, double leaveTime, std::function<void()> callBack) {
     text->SetText(message);
@@ -44,10 +51,13 @@ std::vector<NoticeSlot> NoticeDialog::SlotsIn(const std::vector<NoticeRoom>& roo
             const double width = (room.width() - (columns - 1) * gap) / columns;
             const bool wide = columns == 1 && kSignInset + letters.span + letters.letter + kInset <= width;
             const double across = width - 2 * kInset - letters.letter;
-            if (across <= 0) continue;
-            const int lines = wide ? 1 : static_cast<int>(std::ceil(letters.span / across));
+            if (!(across > 0)) continue;
+            const int lines =
+                wide ? 1 : static_cast<int>(std::clamp(std::ceil(letters.span / across), 1.0, kMostLines));
             const double height = lines * kLineHeight + 2 * kPadding;
-            const int rows = static_cast<int>(std::floor((room.height() + kSpacing) / (height + kSpacing)));
+            const double fit = std::floor((room.height() + kSpacing) / (height + kSpacing));
+            if (!(fit >= 1)) continue;
+            const int rows = static_cast<int>(std::min(fit, kMostRows));
             if (rows * columns <= std::ssize(best)) continue;
             const double top = standing ? room.bottom() - rows * (height + kSpacing) + kSpacing : room.y();
             best.clear();
