@@ -5,11 +5,13 @@
 
 namespace {
 
-/// Away from the table, whose size depends on the hand that was played last, and without the virtual device's log.
+/// Away from the table, whose size depends on the hand that was played last, and without what the virtual device
+/// remembers of its log and its sounds.
 double HeapKiB(game::BareTable& bare) {
     bare.Table().Title();
     bare.RunFor(2);
     bare.device.log = {};
+    bare.device.virtualAudio->order = {};
     return static_cast<double>(mallinfo2().uordblks) / 1024;
 }
 

@@ -18,6 +18,8 @@ class Spatial : public scene::Object {
 
 public:
     QMatrix4x4 LocalToWorld() const;
+    /// A point given in this object's space, in the world's: for the views that draw beside it.
+    Q_INVOKABLE QVector3D ToWorld(const QVector3D& point) const { return LocalToWorld().map(point); }
     QVector3D Position() const { return LocalToWorld().map(QVector3D()); }
     void SetPosition(const QVector3D& position);
     QVector3D EulerAngles() const { return Rotation().toEulerAngles(); }

@@ -15,8 +15,8 @@ class Sounds : public AtTheTable<AppTest> {
 protected:
     /// The clips played since the last look, leaving out the taps and the music.
     QStringList Heard() {
-        QStringList heard = device.virtualAudio->order.mid(seen_);
-        seen_ = device.virtualAudio->order.size();
+        QStringList heard = device.virtualAudio->Since(seen_);
+        seen_ = device.virtualAudio->playCount;
         heard.removeAll("button");
         heard.removeAll("bgm");
         return heard;

@@ -1,4 +1,5 @@
 #include "shell/help/CommentaryDialog.h"
+#include "shell/help/HelpYakuRecords.h"
 #include "support/scene/SceneTest.h"
 
 namespace shell {
@@ -72,7 +73,40 @@ TEST_F(HelpHub, EachYakusExampleIsLaidOutWithTheSoundOfAFewTiles) {
 TEST_F(HelpHub, OnlyCalledTilesOfOneKindShareAColumn) {
     EXPECT_EQ(Columns("76,0,0_76,1,0_77,1,0_76,0,0_-1,0,0"), "0*1**2.33*");
     EXPECT_EQ(Columns("76,1,0_80,1,0__-1,0,0_-1,0,0_120"), "0*1.33*3.17*");
-    EXPECT_THAT(device.log, testing::Contains(testing::ResultOf([](QString s) { return s.endsWith("120"); }, true)));
+}
+
+// The last tile of an example may stand without its flags; any other short entry is a fault in the list.
+TEST_F(HelpHub, AnExampleShortOfATilesFieldsShowsWhatItHasAndOnlyAShortOneBeforeTheLastIsLogged) {
+    const auto logged = [&](const char* entry) {
+        return std::ranges::count_if(device.log, [&](const QString& line) { return line.endsWith(entry); });
+    };
+    EXPECT_EQ(Columns("76,0,0_76,1_120"), "0*1*2.33*");
+    EXPECT_EQ(logged("76,1"), 1);
+    EXPECT_EQ(logged("120"), 0);
+    EXPECT_EQ(Columns("76_x,0,0_120"), "0*1*2*");
+    EXPECT_EQ(logged(": 76"), 1);
+    EXPECT_EQ(logged("x,0,0"), 1);
+    EXPECT_EQ(logged("120"), 0);
+}
+
+TEST_F(HelpHub, EveryYakusExampleShowsAllItsTilesAndLogsNothing) {
+    HelpManager& help = *Open(CommentaryDialog::kYaku).helpManager;
+    const QStringList records = HelpYakuModelDataStrings();
+    help.nodeList->At(0)->Select();
+    for (const QString& record : records) {
+        const HelpYakuModel yaku(record);
+        RunFor(1);
+        ASSERT_EQ(help.helpYakuModelNode->kanjiName->Text(), yaku.kanjiName);
+        int shown = 0;
+        for (const HelpHaiNodeRoot* column : help.helpYakuModelNode->helpHaiNodeRootList->All())
+            shown += column->helpHaiNode->Count();
+        EXPECT_EQ(shown, std::ranges::count_if(yaku.helpHaiModelList, [](auto& tile) { return !tile.IsGap(); }))
+            << yaku.kanjiName.toStdString();
+        help.nextButton->Click();
+    }
+    EXPECT_EQ(help.helpYakuModelNode->kanjiName->Text(), HelpYakuModel(records[0]).kanjiName);
+    EXPECT_FALSE(std::ranges::any_of(device.log, [](const QString& line) { return line.contains("役の例"); }))
+        << device.log.join('\n').toStdString();
 }
 
 TEST_F(HelpHub, TheLastCopyOfEachFiveIsRed) {

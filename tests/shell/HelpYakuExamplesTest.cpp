@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/virtual/VirtualPlatform.h"
 #include "rules/meld/MentsuText.h"
 #include "rules/score/Hora.h"
 #include "rules/tile/HaiText.h"
@@ -138,11 +139,13 @@ QString Worth(const TensuInfo& score, bool, Dora dora) {
 }
 
 TEST(HelpYakuExamples, EachScoresItsYakuForTheHanShown) {
+    const platform::VirtualPlatform device;
     const QStringList records = HelpYakuModelDataStrings();
     ASSERT_EQ(records.size(), 55);
     for (const QString& record : records) {
         const HelpYakuModel yaku(record);
         SCOPED_TRACE(yaku.kanjiName.toStdString());
+        EXPECT_TRUE(device.log.isEmpty()) << device.log.join('\n').toStdString();
         Win win;
         win.Deal(yaku);
 

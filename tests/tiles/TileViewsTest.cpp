@@ -82,6 +82,30 @@ TEST_F(TileViews, ThePondWrapsTwiceAndMakesRoomForTheRiichiTile) {
     EXPECT_THAT(pond[19], IsAt(7.5f * kWidth, -2.5f * kHeight));
 }
 
+// What lies beside the pond keeps clear of the tiles at rest, however many rows they take.
+TEST_F(TileViews, ThePondTellsHowFarItsTilesReachTowardsTheSeat) {
+    const auto reach = [](const Kawa& pond) {
+        float reach = 0;
+        for (const Hai3D* tile : pond.GetHai3D())
+            reach = std::max(reach, tile->Scale().y() / 2 - tile->LocalPosition().y());
+        return reach;
+    };
+    EXPECT_EQ(user.kawa->Depth(), 0);
+    for (int i = 0; i < 20; ++i) {
+        user.kawa->SetHai(Hai("1m"), false);
+        EXPECT_THAT(user.kawa->Depth(), FloatNear(reach(*user.kawa), 1e-5f)) << i + 1 << " discards";
+    }
+    EXPECT_THAT(user.kawa->Depth(), FloatNear(3 * kHeight, 1e-5f)) << "the third row never wraps";
+    Kawa& across = *Mount<SeatTiles>(2, false).kawa;
+    for (int i = 0; i < 7; ++i) across.SetHai(Hai("1m"), i == 6);
+    EXPECT_THAT(across.Depth(), FloatNear(2 * kHeight, 1e-5f)) << "a riichi tile alone in its row takes it all";
+
+    store::SaveData::NakiHaiStayKawa.Set(false);
+    for (int i = 0; i < 7; ++i) computer.kawa->SetHai(Hai("1m"), false);
+    computer.kawa->Naki();
+    EXPECT_THAT(computer.kawa->Depth(), FloatNear(kHeight, 1e-5f)) << "a called tile that began a row takes it away";
+}
+
 TEST_F(TileViews, ADiscardShowsOneMarkAndACalledOneStaysOrLeaves) {
     const auto discard = [&](rules::IHai hai) {
         hai.SetIsTsumoGiri(true);

@@ -132,22 +132,24 @@ StageScreen {
             const answers = calls.height > 0 ? calls.y : hand.y;
             if (App.portrait) {
                 const toScreen = root.lens.toScreen;
-                // Each seat lays out its tiles and its name as if it sat at the near edge, turned a quarter for each
-                // place after the user's. The user's pond runs towards the user from its corner, a tile's length a row.
+                // Each seat lays out its tiles and its name as if it sat at the near edge, and turns them to its side
+                // of the table. The user's pond runs towards the user from its corner.
                 const seat = root.player.seatTiles;
+                const onScreen = (tiles, x, y, z) => toScreen.times(tiles.ToWorld(Qt.vector3d(x, y, z)));
                 const tile = seat.tileSize;
-                const pondFoot = toScreen.times(Qt.vector3d(0, seat.kawa.localPosition.y - tile.y * seat.kawa.rows,
-                                                            0)).y + gap;
+                const pondFoot = onScreen(seat, 0, seat.kawa.localPosition.y - seat.kawa.depth, 0).y + gap;
                 // The names of the user's seat and of the next lie on the felt beside it.
                 const name = seat.namePlace;
                 const nameFar = -name.y;
                 const nameInner = name.x + name.width;
-                const namesFoot = toScreen.times(Qt.vector3d(0, nameFar - name.height, 0)).y;
-                const namesLeft = toScreen.times(Qt.vector3d(nameInner, nameFar, 0)).x + gap;
-                const namesRight = toScreen.times(Qt.vector3d(-nameFar, nameInner, 0)).x - gap;
-                // The left seat's melds come down its side to the near edge.
-                const meldsInner = seat.nakiHai.localPosition.y + tile.y / 2;
-                const meldsEdge = toScreen.times(Qt.vector3d(meldsInner, nameFar - name.height, tile.z)).x + Theme.margin;
+                const namesFoot = onScreen(seat, 0, nameFar - name.height, 0).y;
+                const namesLeft = onScreen(seat, nameInner, nameFar, 0).x + gap;
+                const namesRight = onScreen(root.table.SeatTilesAt(1), nameInner, nameFar, 0).x - gap;
+                // The left seat's melds come down its side to the near edge: their inner side, at the foot of the names.
+                const left = root.table.SeatTilesAt(3);
+                const meldsInner = left.ToWorld(Qt.vector3d(0, left.nakiHai.localPosition.y + tile.y / 2, tile.z));
+                const meldsEdge = toScreen.times(Qt.vector3d(meldsInner.x, nameFar - name.height, meldsInner.z)).x
+                        + Theme.margin;
                 const edge = Math.max(namesFoot + apart, pondFoot);
                 // Under the names lies the wait preview, else the line of the answers. A preview on that line leaves
                 // room beside it, and the answers leave room beside them.

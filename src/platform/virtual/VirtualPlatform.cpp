@@ -1,6 +1,7 @@
 #include "platform/virtual/VirtualPlatform.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -15,6 +16,16 @@ void Remember(History& history, const Entry& entry) {
 }
 
 }  // namespace
+
+void VirtualAudio::Play(const QString& clip, bool) {
+    ++played[clip];
+    ++playCount;
+    Remember(order, clip);
+}
+
+QStringList VirtualAudio::Since(qsizetype count) const {
+    return order.mid(std::max<qsizetype>(order.size() - (playCount - count), 0));
+}
 
 std::shared_ptr<const HttpResponse> VirtualHttp::Send(const HttpRequest& request) {
     Remember(sent, request);

@@ -45,17 +45,19 @@ private:
 
 class VirtualAudio : public Audio {
 public:
-    void Play(const QString& clip, bool) override {
-        ++played[clip];
-        order << clip;
-    }
+    void Play(const QString& clip, bool) override;
     void Stop(const QString& clip) override { ++stopped[clip]; }
     void SetVolume(const QString& clip, float volume) override { volumes[clip] = volume; }
 
+    /// The clips played after the first `count` of all, in order; the oldest of them may have been forgotten.
+    QStringList Since(qsizetype count) const;
+
     QHash<QString, int> played, stopped;
     QHash<QString, float> volumes;
-    /// Every clip played, in order.
+    /// The latest clips played, in order: at least the last 2,000, so that a long run stays small.
     QStringList order;
+    /// How many clips have been played in all.
+    qsizetype playCount = 0;
 };
 
 class VirtualDevice : public Device {

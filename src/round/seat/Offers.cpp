@@ -127,7 +127,7 @@ Offers PlayerBase::IsNaki_AfterDaHai(IHai hai, int who) {
         if (!IsChiKuikaeFilter(hai, GetChiCombination(hai)).empty()) {
             offers.push_back(NakiType::Chi);
         } else {
-            refusal = "喰い替えで打牌できなく\nなるため、チーできません";
+            refusal = kChiKuikaeRefusal;
         }
     }
     if (!refusal.isEmpty() && !store::SaveData::NakiSkip()) Explain(refusal);

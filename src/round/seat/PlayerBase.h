@@ -59,6 +59,8 @@ public:
     bool IsHuman() const { return human_; }
     /// A toast, if a person sits here.
     void Explain(const QString& text) const;
+    /// The longest of the toasts that a seat is told, which the table's toasts are sized for.
+    static constexpr char kChiKuikaeRefusal[] = "喰い替えで打牌できなく\nなるため、チーできません";
 
     /// The place at the table, 0 being the user's.
     int Index() const { return index_; }

@@ -99,6 +99,8 @@ public:
 
     const Seats& AllPlayer() const { return seats_; }
     PlayerBase& User() const { return *seats_[0]; }
+    /// The tiles of the seat at that place, 0 being the user's, for the views that draw beside them; null for no seat.
+    Q_INVOKABLE tiles::SeatTiles* SeatTilesAt(int index) const;
     /// Null before the deal.
     PlayerBase* CurrentPlayer() const { return currentPlayer_; }
     void SetCurrentPlayer(PlayerBase& seat);

@@ -46,6 +46,10 @@ MahjongManager::MahjongManager(const SeatMaker& makeUser) {
     nextKyokuButtons->OnClick([this] { Retry(); });
 }
 
+tiles::SeatTiles* MahjongManager::SeatTilesAt(int index) const {
+    return index >= 0 && index < PlayerCount ? seats_[index]->seatTiles : nullptr;
+}
+
 void MahjongManager::Start() {
     GameState& state = State();
     if (!state.initialized) return scene::SceneChange::FadeIn(scene::SceneName::Title);

@@ -11,13 +11,14 @@ constexpr int kRedCopy = rules::kCopyCount - 1;
 
 }  // namespace
 
-HelpHaiModel::HelpHaiModel(const QString& text) {
+HelpHaiModel::HelpHaiModel(const QString& text, bool last) {
     const QStringList fields = text.split(',');
     bool isNumber = false;
     id = fields[0].toInt(&isNumber);
     naki = fields.value(1, "0") != "0";
     reverse = fields.value(2, "0") != "0";
-    if (!isNumber || fields.size() < 3) platform::Log("役の例の牌が不完全です: " + text);
+    const bool whole = fields.size() >= 3 || (last && fields.size() == 1);
+    if (!isNumber || !whole) platform::Log("役の例の牌が不完全です: " + text);
 }
 
 int HelpHaiModel::IdOf(rules::IHai hai) {
@@ -39,7 +40,8 @@ HelpYakuModel::HelpYakuModel(const QString& text) {
     menzenInfo = fields.value(2);
     furoInfo = fields.value(3);
     des = fields.value(4);
-    for (const QString& entry : fields.value(5).split('_', Qt::SkipEmptyParts)) helpHaiModelList.emplace_back(entry);
+    const QStringList entries = fields.value(5).split('_', Qt::SkipEmptyParts);
+    for (const QString& entry : entries) helpHaiModelList.emplace_back(entry, &entry == &entries.back());
 }
 
 }  // namespace shell

@@ -9,8 +9,9 @@ namespace shell {
 
 /// One tile of an example hand, or a gap between its groups.
 struct HelpHaiModel {
-    /// Reads "id,naki,reverse". A faulty entry is logged and gives what it has.
-    explicit HelpHaiModel(const QString& text);
+    /// Reads "id,naki,reverse". The last entry of an example may be its id alone, which takes the flags' defaults; any
+    /// other entry short of its fields, or with an id that is no number, is logged and gives what it has.
+    explicit HelpHaiModel(const QString& text, bool last = false);
 
     static int IdOf(rules::IHai hai);
     bool IsGap() const { return id < 0; }

@@ -20,13 +20,13 @@ Hai3D* Kawa::SetHai(rules::IHai hai, bool reach) {
 
     _haiList.push_back(view);
     rightEdges_.push_back(left + size.x());
-    UpdateRows();
+    UpdateDepth();
     return view;
 }
 
-void Kawa::UpdateRows() {
+void Kawa::UpdateDepth() {
     const int count = static_cast<int>(_haiList.size());
-    SetRows(std::min((count + Col - 1) / Col, kRows));
+    SetDepth(kHaiSize.y() * static_cast<float>(std::min((count + Col - 1) / Col, kRows)));
 }
 
 void Kawa::Naki() {
@@ -41,7 +41,7 @@ void Kawa::Naki() {
     called->SetActive(false);
     _haiList.pop_back();
     rightEdges_.pop_back();
-    UpdateRows();
+    UpdateDepth();
 }
 
 std::vector<Hai3D*> Kawa::GetHai3D() const {

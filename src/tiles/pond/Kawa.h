@@ -11,8 +11,8 @@ class Kawa : public scene::Spatial {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    /// How many rows the discards take, for what lies beside the pond.
-    SCENE_PROPERTY(int, rows, Rows)
+    /// How far the rows of discards reach from the pond's origin towards the seat, for what lies beside the pond.
+    SCENE_PROPERTY(float, depth, Depth)
 
 public:
     static constexpr int Col = 6;
@@ -28,8 +28,8 @@ public:
     rules::HaiList GetHaiList() const { return ToHaiList(GetHai3D()); }
 
 private:
-    /// Sets `rows` from the discards placed.
-    void UpdateRows();
+    /// Sets `depth` from the discards placed.
+    void UpdateDepth();
 
     std::vector<Hai3D*> _haiList;
     /// The right edge of each tile at rest: a tile may still be in flight when the next is placed.

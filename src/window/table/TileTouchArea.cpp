@@ -30,7 +30,7 @@ void TileTouchArea::MoveTo(tiles::HaiTouchBase* receiver) {
     if (under_) under_->OnPointerEnter();
 }
 
-void TileTouchArea::Rest(const QPointerEvent& event, const QPointF& point) {
+void TileTouchArea::RecordMouseAt(const QPointerEvent& event, const QPointF& point) {
     resting_ = IsFinger(event) ? std::nullopt : std::optional(mapToScene(point));
 }
 
@@ -66,7 +66,7 @@ void TileTouchArea::Reenter() {
 // really moves chooses a tile.
 void TileTouchArea::hoverMoveEvent(QHoverEvent* event) {
     if (event->timestamp() == 0 || IsFinger(*event)) return;
-    Rest(*event, event->position());
+    RecordMouseAt(*event, event->position());
     MoveTo(ReceiverAt(event->position()));
 }
 
@@ -77,7 +77,7 @@ void TileTouchArea::hoverLeaveEvent(QHoverEvent*) {
 }
 
 void TileTouchArea::mousePressEvent(QMouseEvent* event) {
-    Rest(*event, event->position());
+    RecordMouseAt(*event, event->position());
     pressedAt_ = event->position();
     dragging_ = false;
     MoveTo(ReceiverAt(pressedAt_));
@@ -86,7 +86,7 @@ void TileTouchArea::mousePressEvent(QMouseEvent* event) {
 }
 
 void TileTouchArea::mouseMoveEvent(QMouseEvent* event) {
-    Rest(*event, event->position());
+    RecordMouseAt(*event, event->position());
     dragging_ = dragging_ || QLineF(pressedAt_, event->position()).length() > kDragDistance;
     MoveTo(ReceiverAt(event->position()));
 }

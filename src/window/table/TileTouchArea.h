@@ -37,8 +37,9 @@ protected:
 private:
     tiles::HaiTouchBase* ReceiverAt(const QPointF& point) const;
     void MoveTo(tiles::HaiTouchBase* receiver);
-    /// Where a mouse is, in the window; a finger leaves none.
-    void Rest(const QPointerEvent& event, const QPointF& point);
+    /// Records, at each move and press, where the mouse is in the window, for when the tiles move under it; a finger
+    /// leaves no place.
+    void RecordMouseAt(const QPointerEvent& event, const QPointF& point);
     /// Once the tiles have moved: `again` also enters once more the tile that is still under the mouse.
     void Recheck(bool again);
     void Reenter();

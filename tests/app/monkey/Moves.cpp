@@ -30,13 +30,14 @@ QVariant Argument(QMetaType type, const scene::Object& object, Dice& dice) {
 }  // namespace
 
 void Move::Make(Dice& dice) const {
-    std::array<QVariant, 3> values;
-    std::array<QGenericArgument, 3> arguments;
+    std::array<QVariant, 4> values;
+    std::array<QGenericArgument, 4> arguments;
     for (int i = 0; i < method.parameterCount(); ++i) {
         values.at(i) = Argument(method.parameterMetaType(i), *object, dice);
         arguments[i] = {values[i].typeName(), values[i].constData()};
     }
-    if (!method.invoke(object, arguments[0], arguments[1], arguments[2])) qFatal("can't call %s", method.name().data());
+    if (!method.invoke(object, arguments[0], arguments[1], arguments[2], arguments[3]))
+        qFatal("can't call %s", method.name().data());
 }
 
 void CollectMoves(scene::Object& root, Moves& moves, const QString& path) {

@@ -1,5 +1,6 @@
 #include "table/dialogs/TableDialogs.h"
 
+#include <limits>
 #include <map>
 
 #include "client/remote/RemoteSettings.h"
@@ -137,6 +138,85 @@ TEST_F(TableDialogsTest, ToastsThatTheTableHasNoRoomForWaitTheirTurn) {
     EXPECT_EQ(places(), (Places{{"a", 0}})) << "a has been shown for 2.4 seconds";
     RunFor(0.2);
     EXPECT_TRUE(places().empty());
+    EXPECT_FALSE(notices.IsActive());
+}
+
+// The longest toast takes 264 pixels in one line of 12-pixel letters. Two slots side by side are 8 pixels apart.
+TEST(NoticeSlots, EachRoomHoldsAsManyOfTheLongestToastAsFitWhole) {
+    const NoticeLetters letters{.letter = 12, .span = 264};
+    const auto slot = [](double x, double y, double width, int lines, bool wide = false) {
+        return NoticeSlot{QRectF(x, y, width, lines * 15 + 8), lines, wide};
+    };
+    const struct {
+        const char* name;
+        std::vector<NoticeRoom> rooms;
+        std::vector<NoticeSlot> slots;
+    } cases[] = {
+        {"a line's height, wide enough for the sign and the words", {{{0, 0, 400, 23}}}, {slot(0, 0, 400, 1, true)}},
+        {"as high again: two columns hold more",
+         {{{0, 0, 400, 80}}},
+         {slot(0, 0, 196, 2), slot(204, 0, 196, 2), slot(0, 41, 196, 2), slot(204, 41, 196, 2)}},
+        {"a narrow column, in three lines", {{{0, 0, 120, 100}}}, {slot(0, 0, 120, 3)}},
+        {"standing on its foot", {{{10, 100, 120, 100}, true}}, {slot(10, 147, 120, 3)}},
+        {"the rooms in order",
+         {{{10, 100, 120, 100}, true}, {{0, 0, 400, 23}}},
+         {slot(10, 147, 120, 3), slot(0, 0, 400, 1, true)}},
+        {"too narrow for a letter beside the margins", {{{0, 0, 30, 500}}}, {}},
+        {"too low, or upside down", {{{0, 0, 400, 22}}, {{0, 0, 400, -10}}}, {}},
+    };
+    for (const auto& [name, rooms, slots] : cases) {
+        const std::vector<NoticeSlot> found = NoticeDialog::SlotsIn(rooms, letters, 8);
+        EXPECT_EQ(found.size(), slots.size()) << name;
+        for (std::size_t i = 0; i < std::min(found.size(), slots.size()); ++i) {
+            EXPECT_EQ(found[i].area, slots[i].area) << name << " " << i;
+            EXPECT_EQ(found[i].lines, slots[i].lines) << name << " " << i;
+            EXPECT_EQ(found[i].wide, slots[i].wide) << name << " " << i;
+        }
+    }
+    EXPECT_FALSE(NoticeDialog::Longest().contains('\n'));
+
+    // Measures that make no sense give no slot or slots of a line at least, and no room more than a hundred rows.
+    constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_TRUE(NoticeDialog::SlotsIn({{{0, 0, kNone, 100}}, {{0, 0, 120, kNone}}}, letters, 8).empty());
+    EXPECT_TRUE(NoticeDialog::SlotsIn({{{0, 0, 120, 100}}}, {.letter = kNone, .span = 264}, 8).empty());
+    EXPECT_EQ(NoticeDialog::SlotsIn({{{0, 0, 120, 100}}}, {.letter = 12, .span = -50}, 8).size(), 6);
+    EXPECT_EQ(NoticeDialog::SlotsIn({{{0, 0, 400, 1e9}}}, letters, 8).size(), 200);
+}
+
+TEST_F(TableDialogsTest, TheRoomsThatTheTableLeavesDecideWhichToastsShowAndWhoseTimeRuns) {
+    Stage(FinishedHands::Draw());
+    NoticeDialog& notices = *dialogs->noticeDialog;
+    const auto room = [](double width, double height, bool standing = false) {
+        return QVariantMap{{"x", 10}, {"y", 100}, {"width", width}, {"height", height}, {"standing", standing}};
+    };
+    notices.SetRooms({room(120, 100), room(120, 100, true)}, 12, 264, 8);
+    ASSERT_EQ(notices.Places().size(), 2);
+    const QVariantMap foot = notices.Places()[1].toMap();
+    EXPECT_EQ(foot["y"].toDouble() + foot["height"].toDouble(), 200);
+    EXPECT_EQ(foot["lines"].toInt(), 3);
+    EXPECT_FALSE(foot["wide"].toBool());
+
+    for (const char* text : {"a", "b", "c"}) notices.SetUp(text);
+    const auto slots = [&] {
+        std::vector<int> slots;
+        for (const NoticeDialogNode* toast : notices.nodeList->All())
+            slots.push_back(toast->IsLive() ? toast->Slot() : -2);
+        return slots;
+    };
+    EXPECT_EQ(slots(), (std::vector{-1, 0, 1}));
+    RunFor(2.6);
+    EXPECT_EQ(slots(), (std::vector{0, -2, -2})) << "a waited, with all its time";
+    RunFor(2.3);
+    EXPECT_EQ(slots(), (std::vector{0, -2, -2}));
+
+    // No room for a letter: the toast waits as long as the table has none.
+    notices.SetRooms({room(30, 500)}, 12, 264, 8);
+    EXPECT_TRUE(notices.Places().empty());
+    RunFor(10);
+    EXPECT_EQ(slots(), (std::vector{-1, -2, -2}));
+    notices.SetRooms({room(400, 23)}, 12, 264, 8);
+    EXPECT_TRUE(notices.Places()[0].toMap()["wide"].toBool());
+    RunFor(0.3);
     EXPECT_FALSE(notices.IsActive());
 }
 

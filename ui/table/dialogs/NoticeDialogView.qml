@@ -11,52 +11,17 @@ Item {
     // Where they may go, in order: each a rect, and `standing` when its slots rest on its foot.
     required property var rooms
 
-    // The longest toast that the table shows, which every slot holds whole. A longer one takes smaller letters.
-    readonly property string longest: "喰い替えで打牌できなくなるため、チーできません"
-    readonly property real spacing: 3
-    readonly property real lineHeight: 15
-    readonly property real padding: 4
-    // The words' margin beside the edge, and beside the sign of a toast of one line.
-    readonly property real inset: 9
-    readonly property real signed: 31
-    // A room's slots, the first its top left: in one column, or two where that holds more. A slot is one line beside
-    // the sign in a room that wide, else as many lines as the longest takes across it; one character a line is spare,
-    // for the rules of where a line may break.
-    readonly property var slots: {
-        const slots = [];
-        const span = metrics.advanceWidth(root.longest);
-        for (const room of root.rooms) {
-            let best = [];
-            for (const columns of [1, 2]) {
-                const width = (room.width - (columns - 1) * Theme.gap) / columns;
-                const wide = columns === 1 && root.signed + span + metrics.font.pixelSize + root.inset <= width;
-                const across = width - 2 * root.inset - metrics.font.pixelSize;
-                const lines = wide ? 1 : Math.ceil(span / across);
-                const height = lines * root.lineHeight + 2 * root.padding;
-                const rows = across > 0 ? Math.floor((room.height + root.spacing) / (height + root.spacing)) : 0;
-                const top = room.standing ? room.y + room.height - rows * (height + root.spacing) + root.spacing : room.y;
-                if (rows * columns <= best.length)
-                    continue;
-                best = [];
-                for (let i = 0; i < rows * columns; ++i) {
-                    best.push({
-                        x: room.x + i % columns * (width + Theme.gap),
-                        y: top + Math.floor(i / columns) * (height + root.spacing),
-                        width: width,
-                        height: height,
-                        lines: lines,
-                        wide: wide
-                    });
-                }
-            }
-            slots.push(...best);
-        }
-        return slots;
+    // The slots, which the dialog lays out in the rooms for the longest toast in these letters. A longer one takes
+    // smaller letters.
+    readonly property var slots: root.model.places
+
+    function place() {
+        root.model.SetRooms(root.rooms, metrics.font.pixelSize, metrics.advanceWidth(root.model.longest), Theme.gap);
     }
 
     visible: root.model.active
-    onSlotsChanged: root.model.SetRoom(root.slots.length)
-    Component.onCompleted: root.model.SetRoom(root.slots.length)
+    onRoomsChanged: root.place()
+    Component.onCompleted: root.place()
 
     FontMetrics {
         id: metrics
@@ -78,7 +43,7 @@ Item {
             visible: toast.item.active && toast.slot !== undefined
             x: !toast.slot ? 0 : toast.slot.wide ? toast.slot.x + (toast.slot.width - toast.width) / 2 : toast.slot.x
             y: toast.slot ? toast.slot.y : 0
-            width: !toast.slot ? 0 : toast.slot.wide ? words.x + words.contentWidth + root.inset : toast.slot.width
+            width: !toast.slot ? 0 : toast.slot.wide ? words.x + words.contentWidth + root.model.inset : toast.slot.width
             height: toast.slot ? toast.slot.height : 0
             model: toast.item
             color: Theme.raised
@@ -105,7 +70,7 @@ Item {
             }
 
             Glyph {
-                x: root.inset
+                x: root.model.inset
                 anchors.verticalCenter: parent.verticalCenter
                 visible: toast.slot?.wide ?? false
                 name: "info"
@@ -115,16 +80,16 @@ Item {
             BodyText {
                 id: words
 
-                x: toast.slot?.wide ? root.signed : root.inset
-                y: root.padding
-                width: (toast.slot?.width ?? 0) - words.x - root.inset
-                height: toast.height - 2 * root.padding
+                x: toast.slot?.wide ? root.model.signInset : root.model.inset
+                y: root.model.padding
+                width: (toast.slot?.width ?? 0) - words.x - root.model.inset
+                height: toast.height - 2 * root.model.padding
                 // Our own line breaks suit none of the slots.
                 text: toast.item.text.text.replace(/\n/g, "")
                 size: metrics.font.pixelSize
                 bold: true
                 lineHeightMode: Text.FixedHeight
-                lineHeight: root.lineHeight
+                lineHeight: root.model.lineHeight
                 maximumLineCount: toast.slot?.lines ?? 1
                 fontSizeMode: Text.Fit
                 minimumPixelSize: 8

@@ -32,19 +32,10 @@ Flickable {
             root.contentX = root.scroller.contentX;
         }
     }
-
-    Connections {
-        target: root.player
-
-        // A mouse resting on a tile since before the turn shows that tile's waits.
-        function onAskedToDiscardChanged() {
-            if (root.player.askedToDiscard)
-                strip.Refresh();
-        }
-    }
-    TileTouchArea {
+    HandTouchArea {
         id: strip
 
+        player: root.player
         x: Theme.gap
         width: drawn.x + drawn.width
         height: drawn.height

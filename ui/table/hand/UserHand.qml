@@ -31,7 +31,7 @@ Item {
 
     height: drawn.height
 
-    TileTouchArea {
+    HandTouchArea {
         id: hand
 
         // Each tile goes from `from` to `to` as this runs from 0 to 1.
@@ -72,6 +72,7 @@ Item {
         }
 
         objectName: "hand"
+        player: root.player
         x: root.margin
         width: drawn.x + drawn.width
         height: root.height
@@ -82,15 +83,6 @@ Item {
 
             function onRowSorted() {
                 hand.rearrange();
-            }
-        }
-        Connections {
-            target: root.player
-
-            // A mouse resting on a tile since before the turn shows that tile's waits.
-            function onAskedToDiscardChanged() {
-                if (root.player.askedToDiscard)
-                    hand.Refresh();
             }
         }
         NumberAnimation {

@@ -19,7 +19,8 @@ Repeater {
         required property PlayerBase item
         readonly property rect place: side.item.seatTiles.namePlace
 
-        rotation: -90 * side.item.index
+        // The turn of the seat's tiles, seen from above.
+        rotation: -side.item.seatTiles.localEulerAngles.z
 
         RowLayout {
             objectName: "seatName" + side.item.index

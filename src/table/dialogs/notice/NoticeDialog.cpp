@@ -1,12 +1,21 @@
 #include "table/dialogs/notice/NoticeDialog.h"
 
+#include <QVariantMap>
 #include <algorithm>
+#include <cmath>
 #include <ranges>
 
 #include "round/table/MahjongManager.h"
 #include "scene/Runtime.h"
 
 namespace table {
+namespace {
+
+// Far more than a screen holds, so that no measure can ask for more.
+constexpr double kMostLines = 100;
+constexpr double kMostRows = 100;
+
+}  // namespace
 
 void NoticeDialogNode::SetUp(const QString& message, double leaveTime, std::function<void()> callBack) {
     text->SetText(message);
@@ -28,6 +37,59 @@ void NoticeDialogNode::Update() {
 
 NoticeDialog* NoticeDialog::Instance() {
     return platform::Lasting<QPointer<NoticeDialog>>();
+}
+
+QString NoticeDialog::Longest() {
+    return QString(game::PlayerBase::kChiKuikaeRefusal).remove('\n');
+}
+
+std::vector<NoticeSlot> NoticeDialog::SlotsIn(const std::vector<NoticeRoom>& rooms, NoticeLetters letters, double gap) {
+    std::vector<NoticeSlot> slots;
+    for (const auto& [room, standing] : rooms) {
+        std::vector<NoticeSlot> best;
+        for (const int columns : {1, 2}) {
+            const double width = (room.width() - (columns - 1) * gap) / columns;
+            const bool wide = columns == 1 && kSignInset + letters.span + letters.letter + kInset <= width;
+            const double across = width - 2 * kInset - letters.letter;
+            if (!(across > 0)) continue;
+            const int lines =
+                wide ? 1 : static_cast<int>(std::clamp(std::ceil(letters.span / across), 1.0, kMostLines));
+            const double height = lines * kLineHeight + 2 * kPadding;
+            const double fit = std::floor((room.height() + kSpacing) / (height + kSpacing));
+            if (!(fit >= 1)) continue;
+            const int rows = static_cast<int>(std::min(fit, kMostRows));
+            if (rows * columns <= std::ssize(best)) continue;
+            const double top = standing ? room.bottom() - rows * (height + kSpacing) + kSpacing : room.y();
+            best.clear();
+            for (int i = 0; i < rows * columns; ++i) {
+                const QPointF corner(room.x() + i % columns * (width + gap), top + i / columns * (height + kSpacing));
+                best.push_back({QRectF(corner, QSizeF(width, height)), lines, wide});
+            }
+        }
+        slots.insert(slots.end(), best.begin(), best.end());
+    }
+    return slots;
+}
+
+void NoticeDialog::SetRooms(const QVariantList& rooms, double letter, double span, double gap) {
+    std::vector<NoticeRoom> read;
+    for (const QVariant& room : rooms) {
+        const QVariantMap fields = room.toMap();
+        read.push_back({QRectF(fields["x"].toDouble(), fields["y"].toDouble(), fields["width"].toDouble(),
+                               fields["height"].toDouble()),
+                        fields["standing"].toBool()});
+    }
+    QVariantList slots;
+    for (const auto& [area, lines, wide] : SlotsIn(read, {letter, span}, gap)) {
+        slots.push_back(QVariantMap{{"x", area.x()},
+                                    {"y", area.y()},
+                                    {"width", area.width()},
+                                    {"height", area.height()},
+                                    {"lines", lines},
+                                    {"wide", wide}});
+    }
+    SetPlaces(slots);
+    SetRoom(static_cast<int>(slots.size()));
 }
 
 void NoticeDialog::Awake() {
