@@ -59,6 +59,15 @@ QStringList Url::Refusals() {
     return refusals;
 }
 
+QString Url::ForPath(const QString& path) {
+    const QString group = path.section('/', 1, 1);
+    const QString function = path.section('/', 2);
+    const QByteArray prefix = "/" + group.toUtf8() + "/";
+    if (group == "Ad") return At(&Url::advert, prefix.constData(), function);
+    const bool onEvent = QStringList{"Daily", "Ticket", "Picup", "GetsureiKai"}.contains(group);
+    return At(onEvent ? &Url::event : &Url::general, prefix.constData(), function);
+}
+
 QString Url::At(Environment Url::*server, const char* group, const QString& function) {
     const QString base = (Instance().*server).Base();
     return (base.isEmpty() ? platform::Config().Text(kLocalServerKey) : base) + group + function;

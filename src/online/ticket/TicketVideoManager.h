@@ -37,6 +37,8 @@ public:
     static std::optional<client::TicketJson>& TicketJson();
     /// Notes the pieces that a daily prize has left, since the next gain is counted from them.
     static void SetHeldPieces(int pieces);
+    /// Books a piece result that came at a later start, after its reply had been lost.
+    static void CreditLate(const client::TicketJson& reply);
     static bool FirstView();
     static void SetFirstView(bool firstView);
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -22,10 +25,19 @@ public:
     using Answer = std::function<QByteArray(const QString& path, const QByteArray& body)>;
 
     explicit FlakyServer(Answer answer) : answer_(std::move(answer)) { listen(QHostAddress::LocalHost); }
+    /// Passes each request on to the server at `base`, as a proxy.
+    explicit FlakyServer(QString base) : base_(std::move(base)) { listen(QHostAddress::LocalHost); }
+
+    /// The server that it passes requests on to, which may change, as the local server's port does at each start.
+    void PassTo(const QString& base) { base_ = base; }
 
     QString Url(const QString& path = "") const { return QString("http://127.0.0.1:%1%2").arg(serverPort()).arg(path); }
 
     std::deque<Fault> faults;
+    /// The path whose replies take the faults; all when empty.
+    QString faultyPath;
+    /// Drops the booking id from the forms that it passes on, as a server that doesn't know it ignores it.
+    bool forgetsIds = false;
     double trickleSeconds = 1;
     /// The paths of the requests so far, and their bodies.
     QStringList paths;
@@ -49,15 +61,24 @@ protected:
             received->clear();
             paths << path;
             bodies << body;
-            Reply(*socket, answer_(path, body));
+            const bool faulty = faultyPath.isEmpty() || path == faultyPath;
+            if (answer_) return Reply(*socket, answer_(path, body), faulty);
+            QNetworkRequest request(QUrl(base_ + path));
+            request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+            const qsizetype id = body.indexOf("&requestId=");
+            QNetworkReply* passed = network_.post(request, forgetsIds && id >= 0 ? body.left(id) : body);
+            connect(passed, &QNetworkReply::finished, this, [this, passed, faulty, socket = QPointer(socket)] {
+                passed->deleteLater();
+                if (socket) Reply(*socket, passed->readAll(), faulty);
+            });
         });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     }
 
 private:
-    void Reply(QTcpSocket& socket, QByteArray body) {
-        const Fault fault = faults.empty() ? Fault::None : faults.front();
-        if (!faults.empty()) faults.pop_front();
+    void Reply(QTcpSocket& socket, QByteArray body, bool faulty) {
+        const Fault fault = faults.empty() || !faulty ? Fault::None : faults.front();
+        if (!faults.empty() && faulty) faults.pop_front();
         if (fault == Fault::Silence) return;
         if (fault == Fault::Garbage) body = QByteArray(body.size() + 1, '\xc1');
         const QByteArray status = fault == Fault::Status500 ? "500 Internal Server Error" : "200 OK";
@@ -80,4 +101,6 @@ private:
     }
 
     Answer answer_;
+    QString base_;
+    QNetworkAccessManager network_;
 };
