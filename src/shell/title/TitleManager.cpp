@@ -104,6 +104,7 @@ void TitleManager::Update() {
     marketButton->SetActive(platform::IsWebLink(store::SaveData::MarketMahjongURL()));
     ShowGetsureiKaiTile();
     ShowDailyTile();
+    RetryWhileOffline();
     if (client::Remote().ShowFlg && !std::exchange(generalChecked, true)) {
         ticketVideoManager->OpenVideoIcon([this] { ticketVideoManager->OpenIconComment(); });
     }
