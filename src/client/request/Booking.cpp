@@ -17,8 +17,10 @@ namespace Extensions = WebRequestExtensions;
 /// The servers that have echoed an id, by `ServerKey`, and the requests kept for the next start.
 constexpr char kKnowingServers[] = "Booking.ServersThatKnowIds";
 constexpr char kUnanswered[] = "Booking.Unanswered";
-/// Bounds what a server that never answers can make the game keep.
+/// Bound what a server that never answers can make the game keep, and send at a start. A title that asks for the
+/// daily event while the line is bad would otherwise fill the list with requests of one kind.
 constexpr qsizetype kMostKept = 50;
+constexpr qsizetype kMostKeptOfAKind = 10;
 
 /// The server of an address, without its group and function: the local server, whose port changes at each start, as
 /// one.
@@ -114,8 +116,19 @@ void Try(const std::shared_ptr<Tries>& tries) {
         }
         if (!tries->kept) {
             QJsonArray kept = Kept();
+            const QString path = PathOf(tries->url);
+            qsizetype ofTheKind = 0;
+            for (const QJsonValue& entry : kept) ofTheKind += entry.toObject()["path"].toString() == path;
+            for (qsizetype i = 0; i < kept.size() && ofTheKind >= kMostKeptOfAKind;) {
+                if (kept[i].toObject()["path"].toString() != path) {
+                    ++i;
+                    continue;
+                }
+                kept.removeAt(i);
+                --ofTheKind;
+            }
             kept.append(QJsonObject{{"id", id},
-                                    {"path", PathOf(tries->url)},
+                                    {"path", path},
                                     {"server", ServerKey(tries->url)},
                                     {"form", QString::fromLatin1(EncodeForm(tries->form))},
                                     {"day", platform::Now().date().toString(Qt::ISODate)}});
