@@ -1,8 +1,12 @@
 #include "client/request/Booking.h"
 #include "client/request/Url.h"
+#include "online/daily/DailyManager.h"
+#include "online/ranking/NameChangeDialog.h"
 #include "online/ticket/TicketVideoManager.h"
+#include "online/tournament/GetsureiKaiManager.h"
 #include "platform/Platform.h"
 #include "shell/title/TitleManager.h"
+#include "store/records/RecordData.h"
 #include "store/saved/SaveData.h"
 #include "support/app/AppTest.h"
 #include "support/client/FlakyServer.h"
@@ -88,6 +92,7 @@ TEST_F(LostReply, AnAnswerThatDoesNotComeInThisRunComesAtTheNextStart) {
     TicketVideoManager& video = PlaySecond();
     EXPECT_EQ(Tickets(), 3);
     EXPECT_TRUE(video.failureDialog->IsActive());
+    EXPECT_EQ(video.failureText->Text(), "チケットの欠片を受け取れませんでした。\n次の起動時にもう一度受け取ります。");
     EXPECT_EQ(GetsureiKaiTicket(), held);
     EXPECT_EQ(client::Booking::Unanswered(), QStringList{"/Ticket/GetTicket"});
 
@@ -105,6 +110,78 @@ TEST_F(LostReply, AnAnswerThatDoesNotComeInThisRunComesAtTheNextStart) {
     EXPECT_EQ(GetsureiKaiTicket(), held + 1) << "booked once";
 }
 
+TEST_F(LostReply, ATournamentEntryWhoseReplyIsLostStartsItsGameOrIsCountedAtTheNextStart) {
+    const auto played = [] {
+        const auto& tournament = online::GetsureiKaiManager::GetsureiKaiJsonData();
+        return store::RecordData::GetGetsureiKaiData(store::EventRecordType::kyoku, tournament->eventId);
+    };
+    const auto enter = [&] {
+        Open(scene::SceneName::GetsureiKai);
+        RunFor(1);
+        Find<online::GetsureiKaiManager>().playButton->Click();
+        RunFor(10);
+    };
+    line.faultyPath = "/GetsureiKai/SetGetsureiKaiRank";
+    line.faults = {Fault::CutInHalf};
+    enter();
+    EXPECT_EQ(ActiveScene(), scene::SceneName::Game);
+    EXPECT_EQ(played(), 1);
+
+    Open(scene::SceneName::Title);
+    line.faults = {Fault::CutInHalf, Fault::Status500, Fault::Garbage};
+    enter();
+    EXPECT_EQ(ActiveScene(), scene::SceneName::GetsureiKai);
+    EXPECT_TRUE(Find<online::GetsureiKaiManager>().playErrorDialog->IsActive());
+    EXPECT_EQ(Find<online::GetsureiKaiManager>().playErrorText->Text(),
+              "対局の受付ができませんでした。\n受付が届いていれば、\n次の起動時に記録します。");
+    EXPECT_EQ(played(), 1);
+
+    Kill();
+    Launch();
+    RunFor(2);
+    EXPECT_EQ(played(), 2) << "the server counts the entry as a fourth place, and so does the game";
+    EXPECT_TRUE(client::Booking::Unanswered().isEmpty());
+}
+
+TEST_F(LostReply, ADailyPrizeWhoseReplyIsLostIsBookedAtTheNextStart) {
+    online::DailyManager::SetDailyRank(
+        {}, true, [](bool) { online::DailyManager::SetDailyRank({.rank = 1, .tensu = 1500}, false); });
+    RunFor(1);
+    Kill();
+    device.virtualClock->SetNow(platform::Now().addDays(1));
+    line.faultyPath = "/Daily/GetDaily";
+    line.faults = {Fault::CutInHalf, Fault::CutInHalf, Fault::CutInHalf};
+    Launch();
+    RunFor(10);
+    // The day's login bonus came meanwhile.
+    const int before = GetsureiKaiTicket();
+    EXPECT_FALSE(Find<shell::TitleManager>().dailyRewardManager->dialog->IsActive())
+        << "the prize of the first place was in the reply that was lost";
+    EXPECT_EQ(client::Booking::Unanswered(), QStringList{"/Daily/GetDaily"});
+
+    Restart();
+    RunFor(2);
+    EXPECT_EQ(GetsureiKaiTicket(), before + 2);
+    Restart();
+    RunFor(2);
+    EXPECT_EQ(GetsureiKaiTicket(), before + 2);
+}
+
+TEST_F(LostReply, ANameThatTheServerTookIsTheGamesToo) {
+    store::SaveData::UserName.Set("みる");
+    line.faultyPath = "/GetsureiKai/UpdateUserName";
+    line.faults = {Fault::CutInHalf, Fault::CutInHalf, Fault::CutInHalf};
+    std::optional<bool> accepted;
+    online::NameChangeDialog::ChengeUserNameCall("てる", [&](bool yes) { accepted = yes; });
+    RunFor(10);
+    EXPECT_EQ(accepted, false);
+    EXPECT_EQ(store::SaveData::UserName(), "みる");
+    Kill();
+    Launch();
+    RunFor(2);
+    EXPECT_EQ(store::SaveData::UserName(), "てる");
+}
+
 /// A server that passes over the booking's id, and so never echoes it.
 class LostReplyFromAnotherServer : public LostReply {
 protected:
@@ -116,6 +193,8 @@ TEST_F(LostReplyFromAnotherServer, IsNeverAskedTwice) {
     TicketVideoManager& video = PlaySecond();
     EXPECT_EQ(Tickets(), 1);
     EXPECT_TRUE(video.failureDialog->IsActive());
+    EXPECT_EQ(video.failureText->Text(),
+              "チケットの欠片を受け取れたか、\n確かめられませんでした。\n通信環境をご確認ください。");
     EXPECT_EQ(GetsureiKaiTicket(), held);
     EXPECT_TRUE(client::Booking::Unanswered().isEmpty());
     EXPECT_THAT(device.errors.join('\n').toStdString(), testing::HasSubstr("unconfirmed"));

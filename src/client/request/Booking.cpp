@@ -79,6 +79,10 @@ struct Tries {
 
 void Try(const std::shared_ptr<Tries>& tries);
 
+struct Told {
+    Outcome last = Outcome::Answered;
+};
+
 scene::Routine TryAgain(std::shared_ptr<Tries> tries, double seconds) {
     co_await scene::RealSeconds(seconds);
     Try(tries);
@@ -146,9 +150,18 @@ bool KnowsIds(const QString& url) {
     return platform::Prefs().GetString(kKnowingServers).split(' ', Qt::SkipEmptyParts).contains(ServerKey(url));
 }
 
-void detail::Post(const QString& url, Form form, Extensions::BodyReader read, std::function<void(Outcome)> done) {
+Outcome LastOutcome() {
+    return platform::Lasting<Told>().last;
+}
+
+void detail::Post(const QString& url, Form form, Extensions::BodyReader read, std::function<void()> done) {
     form.emplace_back(kRequestIdField, QUuid::createUuid().toString(QUuid::Id128));
-    Try(std::make_shared<Tries>(Tries{url, std::move(form), std::move(read), std::move(done)}));
+    auto told = [done = std::move(done)](Outcome outcome) {
+        platform::Lasting<Told>().last = outcome;
+        done();
+        platform::Lasting<Told>().last = Outcome::Answered;
+    };
+    Try(std::make_shared<Tries>(Tries{url, std::move(form), std::move(read), std::move(told)}));
 }
 
 void RepeatUnanswered(const QHash<QString, LateAnswer>& late) {

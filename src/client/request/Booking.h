@@ -20,7 +20,8 @@ enum class Outcome {
     Unconfirmed,  ///< It may have booked it, and is not asked again.
     Pending,      ///< It is asked again at the next start.
 };
-using Notice = std::function<void(Outcome)>;
+/// The outcome of the booking whose callback runs, which its failure notice may tell.
+Outcome LastOutcome();
 
 /// Books a repeat's answer that came at a later start, when the caller has gone: takes the form and the reply's body.
 using LateAnswer = std::function<void(const Form& form, const QByteArray& body)>;
@@ -36,23 +37,21 @@ inline constexpr double kFirstRepeatSeconds = 1;
 inline constexpr int kDaysKept = 7;
 
 namespace detail {
-void Post(const QString& url, Form form, WebRequestExtensions::BodyReader read, std::function<void(Outcome)> done);
+void Post(const QString& url, Form form, WebRequestExtensions::BodyReader read, std::function<void()> done);
 }
 
 /// As `WebRequestExtensions::Post`, with the id added, and repeated as above; `success` runs once, after the last try
-/// of this run. `notice`, when given, hears the outcome before `success` runs.
+/// of this run, and may ask for `LastOutcome`.
 template <class Reply = MessagePackObjectBase>
-void Post(const QString& url, Form form, Callback<Reply> success, Notice notice = {}) {
+void Post(const QString& url, Form form, Callback<Reply> success) {
     auto reply = std::make_shared<std::optional<Reply>>();
     auto read = [reply](const QByteArray& body) {
         reply->reset();
         return ReadReply(body, *reply);
     };
-    detail::Post(url, std::move(form), read,
-                 [reply, success = std::move(success), notice = std::move(notice)](Outcome outcome) {
-                     if (notice) notice(outcome);
-                     if (success) success(*reply);
-                 });
+    detail::Post(url, std::move(form), read, [reply, success = std::move(success)] {
+        if (success) success(*reply);
+    });
 }
 
 /// Sends again, once a run, the requests that are kept for the next start. `late` names, by "/Group/Function", what

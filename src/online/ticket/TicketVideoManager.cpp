@@ -193,6 +193,18 @@ void TicketVideoManager::OpenGetTicketDialog(const client::TicketJson& reply, co
 
 Action TicketVideoManager::FailureNotice() {
     return scene::WhileAlive(this, [this] {
+        switch (client::Booking::LastOutcome()) {
+            case client::Booking::Outcome::Answered:
+                failureText->SetText("チケットの欠片を受け取れませんでした。\n通信環境をご確認ください。");
+                break;
+            case client::Booking::Outcome::Unconfirmed:
+                failureText->SetText(
+                    "チケットの欠片を受け取れたか、\n確かめられませんでした。\n通信環境をご確認ください。");
+                break;
+            case client::Booking::Outcome::Pending:
+                failureText->SetText("チケットの欠片を受け取れませんでした。\n次の起動時にもう一度受け取ります。");
+                break;
+        }
         loadingObject->SetActive(false);
         ticketShowStartDialog->SetActive(false);
         failureDialog->SetActive(true);

@@ -25,6 +25,7 @@ class TicketVideoManager : public scene::Object {
     SCENE_HIDDEN(scene::Label, getTicketPieceTexts)
     SCENE_HIDDEN(online::TicketShowDialog, getTicketDialog)
     SCENE_HIDDEN(scene::Dialog, failureDialog)
+    SCENE_CHILD(scene::Label, failureText)  ///< What the failure could not confirm.
 
 public:
     using Success = std::function<void(const client::TicketJson&)>;
