@@ -6,6 +6,7 @@
 #include <QUuid>
 
 #include "client/request/Url.h"
+#include "client/user/User.h"
 #include "platform/Lasting.h"
 #include "platform/Platform.h"
 
@@ -181,10 +182,17 @@ void RepeatUnanswered(const QHash<QString, LateAnswer>& late) {
             Forget(id);
             continue;
         }
+        const Form form = DecodeForm(entry["form"].toString().toLatin1());
+        // After the account was deleted, a repeat would make the server take the player back.
+        const auto user = std::ranges::find(form, QString("generateId"), &FormField::name);
+        if (user != form.end() && user->value != User::GenerateId()) {
+            platform::Log("A booking at " + path + " of an account that is no longer this device's is given up.");
+            Forget(id);
+            continue;
+        }
         const QString url = Url::ForPath(path);
         if (ServerKey(url) != entry["server"].toString() || !KnowsIds(url)) continue;  // another server now
 
-        const Form form = DecodeForm(entry["form"].toString().toLatin1());
         auto body = std::make_shared<std::optional<QByteArray>>();
         auto read = [body](const QByteArray& bytes) {
             std::optional<MessagePackObjectBase> reply;
@@ -205,6 +213,10 @@ QStringList Unanswered() {
     QStringList paths;
     for (const QJsonValue& value : Kept()) paths << value.toObject()["path"].toString();
     return paths;
+}
+
+void ForgetAll() {
+    platform::Prefs().DeleteKey(kUnanswered);
 }
 
 }  // namespace client::Booking

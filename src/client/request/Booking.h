@@ -59,5 +59,7 @@ void Post(const QString& url, Form form, Callback<Reply> success) {
 void RepeatUnanswered(const QHash<QString, LateAnswer>& late);
 /// The requests kept for the next start, as their paths.
 QStringList Unanswered();
+/// Drops them, as their forms hold the user id, when the account goes.
+void ForgetAll();
 
 }  // namespace client::Booking
