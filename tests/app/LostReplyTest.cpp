@@ -1,5 +1,6 @@
 #include "client/request/Booking.h"
 #include "client/request/Url.h"
+#include "client/user/User.h"
 #include "online/daily/DailyManager.h"
 #include "online/ranking/NameChangeDialog.h"
 #include "online/ticket/TicketVideoManager.h"
@@ -108,6 +109,21 @@ TEST_F(LostReply, AnAnswerThatDoesNotComeInThisRunComesAtTheNextStart) {
     Restart();
     RunFor(2);
     EXPECT_EQ(GetsureiKaiTicket(), held + 1) << "booked once";
+}
+
+TEST_F(LostReply, AKeptBookingGoesOnlyWithItsAccount) {
+    line.faults = {Fault::CutInHalf, Fault::CutInHalf, Fault::CutInHalf};
+    PlaySecond();
+    ASSERT_EQ(client::Booking::Unanswered(), QStringList{"/Ticket/GetTicket"});
+    Kill();
+    // As when the account was deleted and another registered.
+    device.prefs.SetString(client::User::GenerateIdKey, "0123456789abcdef0123456789abcdef");
+    line.paths.clear();
+    Launch();
+    RunFor(2);
+    EXPECT_EQ(Tickets(), 0);
+    EXPECT_TRUE(client::Booking::Unanswered().isEmpty());
+    EXPECT_EQ(GetsureiKaiTicket(), held);
 }
 
 TEST_F(LostReply, ATournamentEntryWhoseReplyIsLostStartsItsGameOrIsCountedAtTheNextStart) {
