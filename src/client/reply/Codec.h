@@ -42,6 +42,8 @@ QString LastText(const QByteArray& message);
 /// The message, an array, with one more element at its end: what a server may append, since a reader skips elements
 /// past its layout. Throws DecodeError for a message that is no array.
 QByteArray AppendText(const QByteArray& message, const QString& text);
+/// The message, an array, without its last element, as it was before `AppendText`. Throws DecodeError.
+QByteArray WithoutLast(const QByteArray& message);
 
 /// Sets `reply` when the body is a success that could be true; otherwise answers what is wrong.
 template <class Reply>

@@ -98,9 +98,12 @@ void Try(const std::shared_ptr<Tries>& tries) {
     const QString id = IdOf(tries->form);
     auto read = [tries, heard, id](const QByteArray& body) {
         heard->body = true;
-        const QString error = tries->read(body);
+        // The echo goes before the reply is read: after a short reply, as a refusal may be, it would stand where the
+        // reply's own fields are due.
+        const bool echoed = LastText(body) == id;
+        const QString error = tries->read(echoed ? WithoutLast(body) : body);
         heard->unreadable = error.startsWith(kUndecodable);
-        if (!heard->unreadable) Remember(tries->url, LastText(body) == id);
+        if (!heard->unreadable) Remember(tries->url, echoed);
         return error;
     };
     auto finish = [tries, heard, id](bool sent) {
