@@ -213,7 +213,7 @@ TEST_F(LostReplyFromAnotherServer, IsNeverAskedTwice) {
               "チケットの欠片を受け取れたか、\n確かめられませんでした。\n通信環境をご確認ください。");
     EXPECT_EQ(GetsureiKaiTicket(), held);
     EXPECT_TRUE(client::Booking::Unanswered().isEmpty());
-    EXPECT_THAT(device.errors.join('\n').toStdString(), testing::HasSubstr("unconfirmed"));
+    EXPECT_THAT(device.log.join('\n').toStdString(), testing::HasSubstr("unconfirmed"));
     EXPECT_EQ(ServersPieces(), 1) << "which the server booked; it can't be asked again without booking it twice";
 }
 

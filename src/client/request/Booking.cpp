@@ -113,8 +113,9 @@ void Try(const std::shared_ptr<Tries>& tries) {
             return tries->done(Outcome::Answered);
         }
         if (!KnowsIds(tries->url)) {
-            platform::LogError("No answer came to a booking at " + PathOf(tries->url) +
-                               ", and the server can't be asked again: whether it booked it is unconfirmed.");
+            // Beside the request's own error entry.
+            platform::Log("No answer came to a booking at " + PathOf(tries->url) +
+                          ", and the server can't be asked again: whether it booked it is unconfirmed.");
             return tries->done(Outcome::Unconfirmed);
         }
         if (tries->repeats < kRepeatsAtOnce) {
