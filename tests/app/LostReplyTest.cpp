@@ -126,6 +126,20 @@ TEST_F(LostReply, AKeptBookingGoesOnlyWithItsAccount) {
     EXPECT_EQ(GetsureiKaiTicket(), held);
 }
 
+TEST_F(LostReply, AKeptBookingIsGivenUpAfterAWeek) {
+    line.faults = {Fault::CutInHalf, Fault::CutInHalf, Fault::CutInHalf};
+    PlaySecond();
+    ASSERT_EQ(client::Booking::Unanswered(), QStringList{"/Ticket/GetTicket"});
+    Kill();
+    device.virtualClock->SetNow(platform::Now().addDays(client::Booking::kDaysKept + 1));
+    line.paths.clear();
+    Launch();
+    RunFor(2);
+    EXPECT_EQ(Tickets(), 0) << "the server may have forgotten the id, and would book it again";
+    EXPECT_TRUE(client::Booking::Unanswered().isEmpty());
+    EXPECT_THAT(device.errors.join('\n').toStdString(), testing::HasSubstr("/Ticket/GetTicket is given up"));
+}
+
 TEST_F(LostReply, ATournamentEntryWhoseReplyIsLostStartsItsGameOrIsCountedAtTheNextStart) {
     const auto played = [] {
         const auto& tournament = online::GetsureiKaiManager::GetsureiKaiJsonData();
