@@ -88,6 +88,49 @@ TEST_F(Title, ATileSaysThatItIsConnectingUntilItsRequestsHaveFailed) {
     EXPECT_EQ(locks(), "通信できないため\n参加できません通信できないため\n参加できません");
 }
 
+TEST_F(Title, AnOfflineTitleAsksAgainNowAndThenAndOpensOnceTheServerIsBack) {
+    const auto open = [&] { return Screen().getsureiKaiTile->open->IsLive() && Screen().dailyTile->open->IsLive(); };
+    for (const char* failing : {"GetGetsureiKai", "GetDaily", "GetGeneralList"}) {
+        SCOPED_TRACE(failing);
+        Fail(failing);
+        Launch();
+        RunFor(1);
+        EXPECT_FALSE(open());
+        fake.Forget(failing);
+        RunFor(8);
+        EXPECT_TRUE(open());
+        Kill();
+    }
+
+    // While the server answers that it can't: after 5, 10, 20, 40 and then every 60 seconds.
+    const qsizetype settings = fake.Sent("GetGeneralList").size();
+    fake.AnswerHex("GetDaily", "91 A4 62757379");
+    Launch();
+    const qsizetype before = fake.Sent("GetDaily").size();
+    QList<qsizetype> asked;
+    for (const double seconds : {4, 2, 10, 20, 40, 60, 60}) {
+        RunFor(seconds);
+        asked << fake.Sent("GetDaily").size() - before;
+    }
+    EXPECT_EQ(asked, QList<qsizetype>({0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(fake.Sent("GetGeneralList").size() - settings, 1) << "the settings had come";
+
+    // A window shown again asks at once.
+    const auto showAgain = [&] {
+        app->Runtime().SetPaused(true);
+        Step();
+        app->Runtime().SetPaused(false);
+        Step(2);
+    };
+    showAgain();
+    EXPECT_EQ(fake.Sent("GetDaily").size() - before, 7);
+    fake.Forget("GetDaily");
+    showAgain();
+    EXPECT_TRUE(open());
+    RunFor(120);
+    EXPECT_EQ(fake.Sent("GetDaily").size() - before, 8) << "nothing more once the events are shown";
+}
+
 TEST_F(Title, BackClosesWhatIsOpenBeforeItAsksToQuit) {
     store::SaveData::SetLoginBonusDate(platform::Now());
     Launch();

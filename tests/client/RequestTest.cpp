@@ -12,6 +12,7 @@
 #include "client/request/WebRequestExtensions.h"
 #include "platform/Files.h"
 #include "support/client/ClientTest.h"
+#include "support/client/FlakyServer.h"
 #include "support/client/StreamingServer.h"
 
 using namespace client;
@@ -138,6 +139,29 @@ TEST_F(Request, AReplyOverTheLimitIsCutOffWhileItArrives) {
         EXPECT_THAT(device.errors[0].toStdString(), testing::HasSubstr("The reply is longer than"));
         EXPECT_LT(server.Written(), size / 4);
     }
+}
+
+TEST_F(Request, AWholeReplyHasADeadlineAndSilenceHasOneToo) {
+    // A success of eight bytes: no error, a result, and six bytes past the layout.
+    FlakyServer server([](const QString&, const QByteArray&) { return QByteArray::fromHex("93 A0 01 A5 6162636465"); });
+    server.trickleSeconds = 0.5;
+    for (const auto fault : {FlakyServer::Fault::Trickle, FlakyServer::Fault::Silence}) {
+        answers.clear();
+        device.errors.clear();
+        server.faults = {fault};
+        QElapsedTimer watch;
+        watch.start();
+        Post(server.Url("/Group/Ask"), {}, 2);
+        ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }, 30));
+        EXPECT_THAT(answers, ElementsAre(false)) << "a byte every half second is no answer within 2 seconds";
+        EXPECT_LT(watch.elapsed(), 3500);
+        ASSERT_EQ(device.errors.size(), 1);
+        EXPECT_THAT(device.errors[0].toStdString(), testing::HasSubstr("Error:Operation canceled"));
+    }
+    answers.clear();
+    Post(server.Url("/Group/Ask"), {}, 2);
+    ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }, 30));
+    EXPECT_THAT(answers, ElementsAre(true)) << "the same reply in one piece";
 }
 
 TEST_F(Request, GoesInClearOnlyToThisMachine) {

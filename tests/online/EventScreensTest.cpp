@@ -68,10 +68,16 @@ TEST_F(EventScreens, ResultsArePostedWithTheirFieldsInOrder) {
     GetsureiKaiManager::SetGetsureiKaiRank(result, false, false);
     DailyManager::SetDailyRank(result, false);
     Settle();
-    EXPECT_EQ(fake.Sent("SetGetsureiKaiRank").value(0),
+    // Today's fields, and then the id of the booking, which a server that doesn't know it passes over.
+    const auto withoutId = [](const QByteArray& body) {
+        const qsizetype id = body.lastIndexOf("&requestId=");
+        EXPECT_TRUE(id >= 0 && client::IsRequestId(QString::fromLatin1(body.mid(id + 11)))) << body.toStdString();
+        return body.left(id);
+    };
+    EXPECT_EQ(withoutId(fake.Sent("SetGetsureiKaiRank").value(0)),
               "generateId=me&eventId=6&rank=2&top=0&hora=3&hoju=1&reach=4&startKyoku=0&useTicket=0&ver=1.2&platform=0&"
               "battleCount=5&second=1&playTime=600&tensu=31000");
-    EXPECT_EQ(fake.Sent("SetDailyRank").value(0),
+    EXPECT_EQ(withoutId(fake.Sent("SetDailyRank").value(0)),
               "generateId=me&rank=2&top=0&hora=3&hoju=1&reach=4&startKyoku=0&ver=1.2&platform=0&battleCount=5&second=1&"
               "playTime=600&tensu=31000&han=6&description=x");
 }

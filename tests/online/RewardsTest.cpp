@@ -5,6 +5,7 @@
 #include "online/ticket/LoginBonusManager.h"
 #include "round/table/MahjongManager.h"
 #include "store/saved/SaveData.h"
+#include "support/TimeZone.h"
 #include "support/online/ScriptedEvents.h"
 
 using namespace online;
@@ -202,23 +203,73 @@ TEST_F(Rewards, TheLoginBonusComesEveryTwentyFourHoursForSevenDays) {
 
     store::SaveData::LoginBonusProgress.Set(1);
     device.prefs.SetString("LoginBonusDateSave", "no date");
-    EXPECT_EQ(visitAfter(48), "-");
+    EXPECT_EQ(visitAfter(0), "9") << "a stored time that can't be read never locks the bonus";
 }
 
-TEST_F(Rewards, ALoginBonusGrantedByAClockAheadHoldsBackOnlyOneDay) {
+TEST_F(Rewards, OneLoginBonusADayWhateverTheClockDid) {
     client::Remote() = {.ShowFlg = true,
                         .loginBonusActive = true,
                         .mstLoginBonus = {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}}};
-    const QDateTime start = platform::Now();
+    const QDateTime start(QDate(2026, 3, 8), QTime(12, 0));
     const auto visitAt = [&](qint64 hours) {
         device.virtualClock->SetNow(start.addSecs(hours * 3600));
         auto& bonus = Mount<LoginBonusManager>();
         Step();
         return bonus.dialog->IsActive() ? bonus.haveTicketText->Text() : "-";
     };
+    // Set back 30 days, forward by one, and back to the day; then the same with a year.
     QStringList held;
-    for (const qint64 hours : {0, 400 * 24, 1, 2 * 24, -400 * 24, -399 * 24}) held << visitAt(hours);
-    EXPECT_EQ(held.join(' '), "1 2 - 3 - 4");
+    for (const qint64 hours : {0, -30 * 24, -29 * 24, 0, 24, -365 * 24 + 24, -364 * 24 + 24, 26, 48}) {
+        held << visitAt(hours);
+    }
+    EXPECT_EQ(held.join(' '), "1 - - - 2 - - - 3");
+    EXPECT_EQ(device.prefs.GetString("LoginBonusDateSave"), start.addDays(2).toUTC().toString(Qt::ISODate));
+
+    // A grant that a clock set ahead made holds until the clock has passed it.
+    held.clear();
+    for (const qint64 hours : {400 * 24, 72, 401 * 24}) held << visitAt(hours);
+    EXPECT_EQ(held.join(' '), "4 - 5");
+
+    // On a day that is longer by the hour that summer time gives back, 24 hours later is still the same day.
+    const InTimeZone newYork("America/New_York");
+    store::SaveData::SetLoginBonusDate(QDateTime(QDate(2026, 11, 1), QTime(0, 30)));
+    device.virtualClock->SetNow(QDateTime(QDate(2026, 11, 1), QTime(0, 30)));
+    held.clear();
+    for (const qint64 hours : {24, 25}) {
+        device.virtualClock->SetNow(store::SaveData::LoginBonusDate()->addSecs(hours * 3600));
+        auto& bonus = Mount<LoginBonusManager>();
+        Step();
+        held << (bonus.dialog->IsActive() ? bonus.haveTicketText->Text() : "-");
+    }
+    EXPECT_EQ(held.join(' '), "- 6");
+}
+
+TEST_F(Rewards, ALoginBonusGrantedInOneZoneComesInAnother) {
+    client::Remote() = {.ShowFlg = true,
+                        .loginBonusActive = true,
+                        .mstLoginBonus = {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}}};
+    std::optional<InTimeZone> zone;
+    const auto visitOn = [&](QDate day) {
+        device.virtualClock->SetNow(QDateTime(day, QTime(9, 0)));
+        auto& bonus = Mount<LoginBonusManager>();
+        Step();
+        return bonus.dialog->IsActive() ? bonus.haveTicketText->Text() : "-";
+    };
+    // As an earlier version stored it in Tokyo, at a time that New York's clocks skip.
+    zone.emplace("Asia/Tokyo");
+    device.prefs.SetString("LoginBonusDateSave", "2026/03/08 2:30:01");
+    zone.emplace("America/New_York");
+    QStringList held;
+    for (const QDate day : {QDate(2026, 12, 29), QDate(2026, 12, 31), QDate(2027, 2, 1)}) held << visitOn(day);
+    EXPECT_EQ(held.join(' '), "1 2 3");
+
+    // Granted in New York in the morning, it is already the next day in Tokyo, but not 24 hours later.
+    zone.emplace("Asia/Tokyo");
+    device.virtualClock->SetNow(QDateTime(QDate(2027, 2, 2), QTime(8, 0)));
+    auto& bonus = Mount<LoginBonusManager>();
+    Step();
+    EXPECT_FALSE(bonus.dialog->IsActive());
+    EXPECT_EQ(visitOn(QDate(2027, 2, 3)), "4");
 }
 
 TEST(MonthLayout, WeeksStartOnSunday) {

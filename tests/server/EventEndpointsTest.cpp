@@ -308,3 +308,49 @@ TEST_F(EventEndpoints, EachKeptFieldTakesTheLongestOfTheLimitsAndNoMore) {
         EXPECT_EQ(error(path, sent), "");
     }
 }
+
+TEST_F(EventEndpoints, ABookingIsAnsweredOnceAndARepeatGetsTheFirstAnswer) {
+    const QString user = Register(), other = Register();
+    const QString id = "0123456789abcdef0123456789abcdef";
+    const auto ask = [&](const QString& who, const QString& path, const Form& fields, const QString& requestId) {
+        Form form = fields;
+        form.emplace_back("generateId", who);
+        if (!requestId.isNull()) form.emplace_back(kRequestIdField, requestId);
+        return api->Answer(path, form).value();
+    };
+    const auto pieces = [&](const QByteArray& body) {
+        std::optional<TicketJson> reply;
+        EXPECT_EQ(ReadReply(body, reply), "");
+        return reply ? reply->ticketPiece + 10 * reply->ticket : -1;
+    };
+    const Form firstPlace = {{"rank", 1}, {"video", 0}};
+
+    const QByteArray first = ask(user, "/Ticket/GetTicket", firstPlace, id);
+    EXPECT_EQ(LastText(first), id) << "which tells the game that it may repeat";
+    EXPECT_EQ(pieces(first), 4);
+    device.virtualClock->Advance(kDay);
+    EXPECT_EQ(ask(user, "/Ticket/GetTicket", firstPlace, id), first) << "a repeat books nothing";
+    // Another id, another sender, another endpoint or no id at all is a request of its own.
+    EXPECT_EQ(pieces(ask(user, "/Ticket/GetTicket", firstPlace, "fedcba9876543210fedcba9876543210")), 8);
+    EXPECT_EQ(pieces(ask(other, "/Ticket/GetTicket", firstPlace, id)), 4);
+    const QByteArray unnamed = ask(user, "/Ticket/GetTicket", firstPlace, {});
+    EXPECT_EQ(pieces(unnamed), 12);
+    EXPECT_EQ(LastText(unnamed), "");
+    EXPECT_EQ(LastText(ask(user, "/Ticket/GetTicket", firstPlace, "not an id")), "") << "a malformed id is passed over";
+    EXPECT_EQ(pieces(ask(user, "/Ticket/GetMstTicket", {}, id)), 6);
+
+    // A refusal books nothing, and is not kept: a repeat is answered afresh.
+    const Form late = Game(1, 30000);
+    const QString entry = "00000000000000000000000000000001";
+    const QByteArray refused = ask(user, "/GetsureiKai/SetGetsureiKaiRank", late, entry);
+    std::optional<MessagePackObjectBase> reply;
+    EXPECT_EQ(ReadReply(refused, reply), "No entry is waiting in that tournament.");
+    EXPECT_EQ(LastText(refused), entry);
+    EXPECT_TRUE(Tournament(user, Game(0, 0)));
+    EXPECT_EQ(ReadReply(ask(user, "/GetsureiKai/SetGetsureiKaiRank", late, entry), reply), "");
+
+    // The answers are kept for a month.
+    device.virtualClock->Advance(31 * kDay);
+    ask(user, "/Ticket/GetMstTicket", {}, "00000000000000000000000000000002");
+    EXPECT_EQ(pieces(ask(user, "/Ticket/GetTicket", firstPlace, id)), 10) << "after a month, an id is new again";
+}

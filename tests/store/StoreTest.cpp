@@ -7,6 +7,7 @@
 #include "store/records/RecordData.h"
 #include "store/saved/SaveData.h"
 #include "store/saved/SettingManager.h"
+#include "support/TimeZone.h"
 #include "support/scene/SceneTest.h"
 
 namespace store {
@@ -70,10 +71,11 @@ TEST_F(Store, ResetSparesOrientationSpeedCallsOffAndName) {
 }
 
 TEST_F(Store, TheLoginBonusDateHasOneFormAndOnlyADeveloperClearsIt) {
+    const InTimeZone tokyo("Asia/Tokyo");
     EXPECT_FALSE(SaveData::LoginBonusDate());
     const QDateTime date(QDate(2018, 5, 1), QTime(0, 0));
     SaveData::SetLoginBonusDate(date);
-    EXPECT_EQ(Prefs().GetString("LoginBonusDateSave"), "2018/05/01 0:00:00");
+    EXPECT_EQ(Prefs().GetString("LoginBonusDateSave"), "2018-04-30T15:00:00Z");
 
     SaveData::SetLoginBonusDate(std::nullopt);
     SaveData::ResetLoginBonus();
@@ -81,10 +83,36 @@ TEST_F(Store, TheLoginBonusDateHasOneFormAndOnlyADeveloperClearsIt) {
 
     Prefs().SetString("LoginBonusDateSave", "yesterday");
     EXPECT_EQ(SaveData::LoginBonusDate()->date().year(), 1);
+    SaveData::SetLoginBonusDate(date);
 
     Debug().DebugMode = true;
     SaveData::ResetLoginBonus();
     EXPECT_FALSE(SaveData::LoginBonusDate());
+}
+
+TEST_F(Store, TheLoginBonusDateReadsTheSameInEveryZoneAndSoDoesWhatEarlierVersionsStored) {
+    std::optional<InTimeZone> zone;
+    zone.emplace("Asia/Tokyo");
+    const QDateTime granted = QDateTime(QDate(2026, 3, 8), QTime(2, 30, 1)).toUTC();
+    SaveData::SetLoginBonusDate(granted.toLocalTime());
+    EXPECT_EQ(Prefs().GetString("LoginBonusDateSave"), "2026-03-07T17:30:01Z");
+    zone.emplace("America/New_York");  // where 02:30 of that day never was
+    EXPECT_EQ(SaveData::LoginBonusDate(), granted);
+    EXPECT_EQ(SaveData::LoginBonusDate()->toString("yyyy-MM-dd HH:mm"), "2026-03-07 12:30");
+
+    // The bare local time of earlier versions, read in the zone of the day.
+    for (const auto& [stored, read] : {std::pair{"2026/03/07 12:30:01", "2026-03-07T12:30:01-05:00"},
+                                       {"2026/03/08 2:30:01", "2026-03-08T03:30:01-04:00"},
+                                       {"2026-03-08T02:30:01+09:00", "2026-03-07T12:30:01-05:00"},
+                                       {"2026/13/08 2:30:01", "0001-01-01T00:00:00Z"},
+                                       {"2026/03/08", "0001-01-01T00:00:00Z"}}) {
+        Prefs().SetString("LoginBonusDateSave", stored);
+        EXPECT_EQ(SaveData::LoginBonusDate()
+                      ->toOffsetFromUtc(SaveData::LoginBonusDate()->offsetFromUtc())
+                      .toString(Qt::ISODate),
+                  read)
+            << stored;
+    }
 }
 
 TEST_F(Store, ACountStopsAtTheLimit) {

@@ -151,6 +151,50 @@ QByteArray Encode(const std::optional<Reply>& reply) {
     return writer.Bytes();
 }
 
+QString LastText(const QByteArray& message) {
+    try {
+        const msgpack::object_handle handle = Unpack(message);
+        const Value& value = handle.get();
+        if (value.type != msgpack::type::ARRAY || value.via.array.size == 0) return {};
+        const Value& last = value.via.array.ptr[value.via.array.size - 1];
+        if (last.type != msgpack::type::STR) return {};
+        return QString::fromUtf8(last.via.str.ptr, last.via.str.size);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+namespace {
+
+/// The message without its last `dropped` elements, and with `text` after them if there is one.
+QByteArray Rewrite(const QByteArray& message, std::uint32_t dropped, const std::optional<QString>& text) {
+    try {
+        const msgpack::object_handle handle = Unpack(message);
+        const auto& elements = Elements(handle.get());
+        const std::uint32_t kept = elements.size - std::min(dropped, elements.size);
+        msgpack::sbuffer buffer;
+        msgpack::packer<msgpack::sbuffer> packer(buffer);
+        packer.pack_array(kept + (text ? 1 : 0));
+        for (std::uint32_t i = 0; i < kept; ++i) packer.pack(elements.ptr[i]);
+        if (text) packer.pack(text->toStdString());
+        return QByteArray(buffer.data(), static_cast<qsizetype>(buffer.size()));
+    } catch (const msgpack::type_error&) {
+        throw DecodeError("it is no array");
+    } catch (const msgpack::unpack_error& error) {
+        throw DecodeError(error.what());
+    }
+}
+
+}  // namespace
+
+QByteArray AppendText(const QByteArray& message, const QString& text) {
+    return Rewrite(message, 0, text);
+}
+
+QByteArray WithoutLast(const QByteArray& message) {
+    return Rewrite(message, 1, std::nullopt);
+}
+
 #define INSTANTIATE(Reply)                                          \
     template std::optional<Reply> Decode<Reply>(const QByteArray&); \
     template QByteArray Encode<Reply>(const std::optional<Reply>&);

@@ -34,6 +34,17 @@ QByteArray Encode(const std::optional<Reply>& reply);
 template <class Reply>
 QString Implausibility(const Reply& reply);
 
+/// How the answer of `ReadReply` begins for a body that is no message of the reply's layout.
+inline constexpr char kUndecodable[] = "The reply can't be decoded: ";
+
+/// The last element of a message that is an array, when that is a text; otherwise an empty text. Never throws.
+QString LastText(const QByteArray& message);
+/// The message, an array, with one more element at its end: what a server may append, since a reader skips elements
+/// past its layout. Throws DecodeError for a message that is no array.
+QByteArray AppendText(const QByteArray& message, const QString& text);
+/// The message, an array, without its last element, as it was before `AppendText`. Throws DecodeError.
+QByteArray WithoutLast(const QByteArray& message);
+
 /// Sets `reply` when the body is a success that could be true; otherwise answers what is wrong.
 template <class Reply>
 QString ReadReply(const QByteArray& body, std::optional<Reply>& reply) {
@@ -45,7 +56,7 @@ QString ReadReply(const QByteArray& body, std::optional<Reply>& reply) {
         reply = std::move(decoded);
         return {};
     } catch (const DecodeError& error) {
-        return QString("The reply can't be decoded: ") + error.what();
+        return kUndecodable + QString(error.what());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "client/request/Form.h"
 
 #include <QByteArrayList>
+#include <algorithm>
 
 namespace client {
 
@@ -24,6 +25,11 @@ Form DecodeForm(const QByteArray& body) {
         }
     }
     return form;
+}
+
+bool IsRequestId(const QString& text) {
+    return text.size() == 32 &&
+           std::ranges::all_of(text, [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'); });
 }
 
 QString Unescape(QByteArray text) {

@@ -25,6 +25,12 @@ using Form = std::vector<FormField>;
 
 inline constexpr char kFormContentType[] = "application/x-www-form-urlencoded";
 
+/// The last field of a form that books something: an id of the request's own. A server that knows the field answers a
+/// repeat of the id with its first answer, and says that it knows it by appending the id to its replies.
+inline constexpr char kRequestIdField[] = "requestId";
+/// The ids that the game makes: 32 lowercase hexadecimal digits.
+bool IsRequestId(const QString& text);
+
 QByteArray EncodeForm(const Form& form);
 Form DecodeForm(const QByteArray& body);
 /// Reads percent escapes as UTF-8 and '+' as a space.

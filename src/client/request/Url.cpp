@@ -65,6 +65,15 @@ QList<std::pair<QByteArray, QByteArray>> Url::Headers(const QString& url) {
     return {{kLocalTokenHeader, platform::Config().Text(kLocalTokenKey).toLatin1()}};
 }
 
+QString Url::ForPath(const QString& path) {
+    const QString group = path.section('/', 1, 1);
+    const QString function = path.section('/', 2);
+    const QByteArray prefix = "/" + group.toUtf8() + "/";
+    if (group == "Ad") return At(&Url::advert, prefix.constData(), function);
+    const bool onEvent = QStringList{"Daily", "Ticket", "Picup", "GetsureiKai"}.contains(group);
+    return At(onEvent ? &Url::event : &Url::general, prefix.constData(), function);
+}
+
 QString Url::At(Environment Url::*server, const char* group, const QString& function) {
     const QString base = (Instance().*server).Base();
     return (base.isEmpty() ? platform::Config().Text(kLocalServerKey) : base) + group + function;

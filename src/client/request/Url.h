@@ -55,6 +55,9 @@ public:
     static QString Ad(const QString& function) { return At(&Url::advert, "/Ad/", function); }
     // clang-format on
 
+    /// The address of a "/Group/Function" path on the server that serves its group.
+    static QString ForPath(const QString& path);
+
     Environment general;
     Environment event;
     Environment advert;

@@ -21,7 +21,7 @@ RequestRunner& Instance() {
     return scene::Kept<RequestRunner>();
 }
 
-scene::Routine PostRoutine(QString url, Form form, BodyReader read, std::function<void()> finish, int timeout) {
+scene::Routine PostRoutine(QString url, Form form, BodyReader read, Finish finish, int timeout) {
     // A request that names the user and was made while the id was on its way waits for it, and fails without it.
     const auto id = std::ranges::find_if(form, IsIdField);
     const bool waits = id != form.end() && id->value.isEmpty() && User::IsRegistering();
@@ -42,7 +42,8 @@ scene::Routine PostRoutine(QString url, Form form, BodyReader read, std::functio
         refusal = "インターネットに接続していません";
     }
 
-    if (refusal.isEmpty()) {
+    const bool sent = refusal.isEmpty();
+    if (sent) {
         const auto response = platform::Network().Send(request);
         do co_await scene::NextFrame();
         while (!response->done);
@@ -57,7 +58,7 @@ scene::Routine PostRoutine(QString url, Form form, BodyReader read, std::functio
         LogWebRequest(url, 0, start, start, refusal);
         co_await scene::NextFrame();
     }
-    finish();
+    finish(sent);
 }
 
 Form ToForm(const QStringList& pairs) {

@@ -13,7 +13,7 @@ namespace client {
 template <class Reply>
 using Callback = std::function<void(const std::optional<Reply>&)>;
 
-/// The one path to the servers. There is no retry and no cancel.
+/// The one path to the servers. There is no cancel; `Booking` repeats what books something.
 namespace WebRequestExtensions {
 
 /// Hosts the requests, so that they outlive the screen that started them.
@@ -26,7 +26,9 @@ constexpr qint64 kReplyLimit = 4 << 20;
 
 /// Takes a body, and answers why it is no good reply, or an empty text.
 using BodyReader = std::function<QString(const QByteArray&)>;
-scene::Routine PostRoutine(QString url, Form form, BodyReader read, std::function<void()> finish, int timeout);
+/// Told whether the request went out: one that was refused before it, as while offline, has booked nothing.
+using Finish = std::function<void(bool sent)>;
+scene::Routine PostRoutine(QString url, Form form, BodyReader read, Finish finish, int timeout);
 
 /// Posts a form. `success` runs exactly once, in a later frame; a failure is also logged.
 /// A `timeout` in seconds counts only above 0. A form with an empty user id, made while a registration is on its way,
@@ -35,7 +37,7 @@ template <class Reply = MessagePackObjectBase>
 void Post(const QString& url, const Form& form = {}, Callback<Reply> success = {}, int timeout = 0) {
     auto reply = std::make_shared<std::optional<Reply>>();
     auto read = [reply](const QByteArray& body) { return ReadReply(body, *reply); };
-    auto finish = [reply, success = std::move(success)] {
+    auto finish = [reply, success = std::move(success)](bool) {
         if (success) success(*reply);
     };
     Instance().StartRoutine(PostRoutine(url, form, read, finish, timeout));

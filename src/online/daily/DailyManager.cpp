@@ -1,5 +1,6 @@
 #include "online/daily/DailyManager.h"
 
+#include "client/request/Booking.h"
 #include "online/event/EventCounters.h"
 #include "online/ticket/TicketVideoManager.h"
 #include "online/ticket/Tickets.h"
@@ -41,7 +42,7 @@ QString DailyManager::GetRestTimeString() {
 }
 
 void DailyManager::GetDaily(Outcome result) {
-    GetCurrentEvent<client::DailyJson>(Url::Daily("GetDaily"), std::move(result));
+    GetCurrentEvent<client::DailyJson>(Url::Daily("GetDaily"), std::move(result), true);
 }
 
 void DailyManager::SetDailyRank(const game::EventResult& result, bool startKyoku, Outcome accepted) {
@@ -62,10 +63,10 @@ void DailyManager::SetDailyRank(const game::EventResult& result, bool startKyoku
         {"han", result.han},
         {"description", result.description},
     };
-    client::WebRequestExtensions::Post<client::MessagePackObjectBase>(Url::Daily("SetDailyRank"), form,
-                                                                      [accepted](const auto& reply) {
-                                                                          if (accepted) accepted(reply.has_value());
-                                                                      });
+    client::Booking::Post<client::MessagePackObjectBase>(Url::Daily("SetDailyRank"), form,
+                                                         [accepted](const auto& reply) {
+                                                             if (accepted) accepted(reply.has_value());
+                                                         });
 }
 
 void DailyManager::GetUserProfile(PlayerId player, client::Callback<client::UserDailyJson> result) {
@@ -73,10 +74,12 @@ void DailyManager::GetUserProfile(PlayerId player, client::Callback<client::User
 }
 
 DailyManager::Reward DailyManager::RewardCheck() {
-    const auto& event = DailyJsonData();
-    if (!event || event->rewardItemId <= 0 || event->rewardItemVolume <= 0 || event->rewardRank <= 0) {
-        return Reward::None;
-    }
+    return DailyJsonData() ? BookPrize(*DailyJsonData()) : Reward::None;
+}
+
+DailyManager::Reward DailyManager::BookPrize(const client::DailyJson& reply) {
+    const std::optional<client::DailyJson> event = reply;
+    if (event->rewardItemId <= 0 || event->rewardItemVolume <= 0 || event->rewardRank <= 0) return Reward::None;
     if (!MarkPrizeOf(event->eventId)) return Reward::None;
 
     Reward reward = Reward::Prize;

@@ -32,6 +32,8 @@ public:
     static void GetUserProfile(PlayerId player, client::Callback<client::UserDailyJson> result);
     /// Adds the current reply's prize to the tickets held, once.
     static Reward RewardCheck();
+    /// Books the prize that a reply hands over, once for each event.
+    static Reward BookPrize(const client::DailyJson& reply);
 
     void DailyPlay();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/reply/EventReplies.h"
+#include "client/request/Booking.h"
 #include "client/request/Url.h"
 #include "client/user/User.h"
 #include "platform/Lasting.h"
@@ -34,16 +35,18 @@ double SecondsUntil(float endTime);
 QString RestTimeString(float endTime);
 
 /// Asks for the current event and keeps a good reply as the run's `std::optional<Json>`. `result` hears once whether
-/// an event is running.
+/// an event is running. A reply that `books` a prize is a booking.
 template <class Json>
-void GetCurrentEvent(const QString& url, Outcome result) {
-    client::WebRequestExtensions::Post<Json>(url, {UserField(), VersionField(), PlatformField()},
-                                             [result](std::optional<Json> reply) {
-                                                 if (!reply) return result(false);
-                                                 reply->endTime = EndTimeIn(client::TotalSeconds(reply->restTime));
-                                                 platform::Lasting<std::optional<Json>>() = reply;
-                                                 result(reply->eventId > 0);
-                                             });
+void GetCurrentEvent(const QString& url, Outcome result, bool books = false) {
+    const client::Form form = {UserField(), VersionField(), PlatformField()};
+    client::Callback<Json> answer = [result](std::optional<Json> reply) {
+        if (!reply) return result(false);
+        reply->endTime = EndTimeIn(client::TotalSeconds(reply->restTime));
+        platform::Lasting<std::optional<Json>>() = reply;
+        result(reply->eventId > 0);
+    };
+    books ? client::Booking::Post<Json>(url, form, std::move(answer))
+          : client::WebRequestExtensions::Post<Json>(url, form, std::move(answer));
 }
 
 template <class Json>

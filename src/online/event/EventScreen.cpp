@@ -1,5 +1,6 @@
 #include "online/event/EventScreen.h"
 
+#include "client/request/Booking.h"
 #include "online/event/EventRequests.h"
 #include "round/record/ReproductionManager.h"
 #include "scene/Runtime.h"
@@ -47,6 +48,18 @@ void EventScreen::FinishEntry(bool accepted, void (*initialize)()) {
     loadingObje->SetActive(false);
     if (accepted) return StartLiveGame(initialize);
     SetEntering(false);
+    switch (client::Booking::LastOutcome()) {
+        case client::Booking::Outcome::Answered:
+            playErrorText->SetText(
+                "対局の受付ができませんでした。\n通信環境をご確認のうえ、\nもう一度お試しください。");
+            break;
+        case client::Booking::Outcome::Unconfirmed:
+            playErrorText->SetText("対局の受付ができたか、\n確かめられませんでした。\n通信環境をご確認ください。");
+            break;
+        case client::Booking::Outcome::Pending:
+            playErrorText->SetText("対局の受付ができませんでした。\n受付が届いていれば、\n次の起動時に記録します。");
+            break;
+    }
     playErrorDialog->SetActive(true);
 }
 

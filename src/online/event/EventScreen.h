@@ -20,6 +20,7 @@ class EventScreen : public scene::Object {
     SCENE_HIDDEN(scene::Dialog, helpDialog)
     SCENE_HIDDEN(scene::Dialog, startLoadErrorDialog)
     SCENE_HIDDEN(scene::Dialog, playErrorDialog)
+    SCENE_CHILD(scene::Label, playErrorText)  ///< What the entry's failure could not confirm.
     SCENE_HIDDEN(scene::Object, loadingObje)
     SCENE_PROPERTY(bool, entering, Entering)  ///< An entry awaits its answer.
 

@@ -1,5 +1,6 @@
 #include "online/ranking/NameChangeDialog.h"
 
+#include "client/request/Booking.h"
 #include "client/user/PlayerName.h"
 #include "store/saved/SaveData.h"
 
@@ -12,7 +13,7 @@ NameChangeDialog::NameChangeDialog() {
 }
 
 void NameChangeDialog::ChengeUserNameCall(const QString& newName, Outcome result) {
-    client::WebRequestExtensions::Post<client::MessagePackObjectBase>(
+    client::Booking::Post<client::MessagePackObjectBase>(
         client::Url::TVGetsureiKai("UpdateUserName"), {UserField(), {"name", newName}, VersionField(), PlatformField()},
         [result](const auto& reply) { result(reply.has_value()); });
 }

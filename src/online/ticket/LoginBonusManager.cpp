@@ -8,15 +8,12 @@ namespace {
 using client::LoginBonusDto;
 namespace SaveData = store::SaveData;
 
-/// A grant that lies ahead, as a clock set wrong leaves it, is taken as one of now, so that it holds back the next
-/// grant for 24 hours and no longer.
-bool IsDue() {
+/// 24 hours after the last grant, and on another day: a clock that stands before the last grant, set back, set wrong
+/// or in another time zone, gives nothing until it has passed it, so that one day never gives two grants. A stored time
+/// that can't be read reads as the earliest there is, and so never locks the bonus.
+bool GrantIsDue(const QDateTime& now) {
     const std::optional<QDateTime> last = SaveData::LoginBonusDate();
-    if (!last) return true;
-    if (last->date().year() <= 1) return false;  // unreadable
-    const QDateTime now = platform::Now();
-    if (*last > now) SaveData::SetLoginBonusDate(now);
-    return last->secsTo(now) >= 24 * 60 * 60;
+    return !last || (last->secsTo(now) >= 24 * 60 * 60 && last->toLocalTime().date() < now.date());
 }
 
 }  // namespace
@@ -40,9 +37,10 @@ void LoginBonusManager::Success() {
     init_ = true;
 
     const auto today = std::ranges::find(table, SaveData::LoginBonusProgress(), &LoginBonusDto::id);
-    if (!IsDue() || today == table.end()) return;
+    const QDateTime now = platform::Now();
+    if (!GrantIsDue(now) || today == table.end()) return;
     Init(table, *today);
-    SaveData::SetLoginBonusDate(platform::Now());
+    SaveData::SetLoginBonusDate(now);
     SaveData::LoginBonusProgress.Increment();
 }
 

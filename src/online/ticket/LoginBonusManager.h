@@ -18,7 +18,8 @@ public:
     void Init(qint64 difference, int volume);
 };
 
-/// On the title: grants the next day of the remote settings' table, 24 hours after the last one at the earliest.
+/// On the title: grants the next day of the remote settings' table, 24 hours after the last one and on a later day at
+/// the earliest, whatever the clock or the time zone did meanwhile.
 class LoginBonusManager : public scene::Object {
     Q_OBJECT
     QML_ELEMENT

@@ -1,6 +1,7 @@
 #include "online/ticket/TicketVideoManager.h"
 
 #include "client/remote/RemoteSettings.h"
+#include "client/request/Booking.h"
 #include "online/text/NumberText.h"
 #include "online/ticket/Tickets.h"
 #include "scene/Runtime.h"
@@ -34,12 +35,17 @@ void Credit(const client::TicketJson& reply) {
     if (reply.ticket > 0) AddTickets(reply.ticket);
 }
 
-void Request(const QString& function, const client::Form& form, TicketVideoManager::Success success, Action failure) {
-    client::WebRequestExtensions::Post<client::TicketJson>(client::Url::Ticket(function), form, [=](const auto& reply) {
+/// A piece result books pieces, and perhaps a ticket, on the server: it is a booking.
+void Request(const QString& function, const client::Form& form, TicketVideoManager::Success success, Action failure,
+             bool books = false) {
+    const auto answer = [=](const std::optional<client::TicketJson>& reply) {
         if (reply) return success(*reply);
         platform::Log("failure");
         if (failure) failure();
-    });
+    };
+    const QString url = client::Url::Ticket(function);
+    books ? client::Booking::Post<client::TicketJson>(url, form, answer)
+          : client::WebRequestExtensions::Post<client::TicketJson>(url, form, answer);
 }
 
 bool AtTable() {
@@ -83,7 +89,12 @@ void TicketVideoManager::GetMstTicket(Success success) {
 
 void TicketVideoManager::GetTicket(int rank, bool video, Success success, Action failure) {
     Request("GetTicket", {UserField(), VersionField(), PlatformField(), {"rank", rank}, {"video", video}},
-            std::move(success), std::move(failure));
+            std::move(success), std::move(failure), true);
+}
+
+void TicketVideoManager::CreditLate(const client::TicketJson& reply) {
+    SetHeldPieces(reply.ticketPiece);
+    if (reply.ticket > 0) AddTickets(reply.ticket);
 }
 
 void TicketVideoManager::OpenVideoIcon(Action success) {
@@ -182,6 +193,18 @@ void TicketVideoManager::OpenGetTicketDialog(const client::TicketJson& reply, co
 
 Action TicketVideoManager::FailureNotice() {
     return scene::WhileAlive(this, [this] {
+        switch (client::Booking::LastOutcome()) {
+            case client::Booking::Outcome::Answered:
+                failureText->SetText("チケットの欠片を受け取れませんでした。\n通信環境をご確認ください。");
+                break;
+            case client::Booking::Outcome::Unconfirmed:
+                failureText->SetText(
+                    "チケットの欠片を受け取れたか、\n確かめられませんでした。\n通信環境をご確認ください。");
+                break;
+            case client::Booking::Outcome::Pending:
+                failureText->SetText("チケットの欠片を受け取れませんでした。\n次の起動時にもう一度受け取ります。");
+                break;
+        }
         loadingObject->SetActive(false);
         ticketShowStartDialog->SetActive(false);
         failureDialog->SetActive(true);

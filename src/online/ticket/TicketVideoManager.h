@@ -25,6 +25,7 @@ class TicketVideoManager : public scene::Object {
     SCENE_HIDDEN(scene::Label, getTicketPieceTexts)
     SCENE_HIDDEN(online::TicketShowDialog, getTicketDialog)
     SCENE_HIDDEN(scene::Dialog, failureDialog)
+    SCENE_CHILD(scene::Label, failureText)  ///< What the failure could not confirm.
 
 public:
     using Success = std::function<void(const client::TicketJson&)>;
@@ -37,6 +38,8 @@ public:
     static std::optional<client::TicketJson>& TicketJson();
     /// Notes the pieces that a daily prize has left, since the next gain is counted from them.
     static void SetHeldPieces(int pieces);
+    /// Books a piece result that came at a later start, after its reply had been lost.
+    static void CreditLate(const client::TicketJson& reply);
     static bool FirstView();
     static void SetFirstView(bool firstView);
 

@@ -1,5 +1,6 @@
 #include "online/tournament/GetsureiKaiManager.h"
 
+#include "client/request/Booking.h"
 #include "online/event/EventCounters.h"
 #include "online/ticket/TicketVideoManager.h"
 #include "online/ticket/Tickets.h"
@@ -55,7 +56,7 @@ void GetsureiKaiManager::SetGetsureiKaiRank(const game::EventResult& result, boo
         {"playTime", result.playSeconds},
         {"tensu", result.tensu},
     };
-    client::WebRequestExtensions::Post(Url::TVGetsureiKai("SetGetsureiKaiRank"), form, std::move(callback));
+    client::Booking::Post(Url::TVGetsureiKai("SetGetsureiKaiRank"), form, std::move(callback));
 }
 
 void GetsureiKaiManager::GetUserProfile(PlayerId player, client::Callback<client::UserGetsureiKaiJson> result) {

@@ -4,6 +4,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkInterface>
 #include <QNetworkReply>
+#include <QTimer>
 #include <algorithm>
 
 namespace platform {
@@ -45,13 +46,17 @@ std::shared_ptr<const HttpResponse> DesktopHttp::Send(const HttpRequest& request
 
     QNetworkRequest outgoing(request.url);
     outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    outgoing.setTransferTimeout(1000 * (request.timeoutSeconds > 0 ? request.timeoutSeconds : kDefaultTimeoutSeconds));
+    const int timeout = 1000 * (request.timeoutSeconds > 0 ? request.timeoutSeconds : kDefaultTimeoutSeconds);
+    outgoing.setTransferTimeout(timeout);
     if (!request.contentType.isEmpty()) outgoing.setHeader(QNetworkRequest::ContentTypeHeader, request.contentType);
     for (const auto& [name, value] : request.headers) outgoing.setRawHeader(name, value);
     QNetworkReply* reply =
         request.method == HttpRequest::Method::Get ? manager_->get(outgoing) : manager_->post(outgoing, request.body);
 
     auto response = std::make_shared<HttpResponse>();
+    // The transfer timeout counts only silence, which a server that trickles its reply never lets run out: the whole
+    // reply has the same time, and fails as a silence does.
+    QTimer::singleShot(timeout, reply, [reply] { reply->abort(); });
     if (request.replyLimit > 0) {
         const auto cutOff = [reply, response, limit = request.replyLimit] {
             const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();

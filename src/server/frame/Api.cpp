@@ -36,9 +36,28 @@ std::optional<QString> Damage(const QString& path) {
     return damage;
 }
 
+/// The id of a request that is to be answered once, or an empty text.
+QString RequestId(const client::Form& form) {
+    const auto field = std::ranges::find(form, QString(client::kRequestIdField), &client::FormField::name);
+    return field != form.end() && client::IsRequestId(field->value) ? field->value : QString();
+}
+
+/// Whose the id is: the hash of the user id that the form holds, if any.
+QByteArray Sender(const client::Form& form) {
+    const auto field = std::ranges::find(form, QString("generateId"), &client::FormField::name);
+    return Fingerprint(field == form.end() ? QString() : field->value);
+}
+
+QByteArray Echo(const QByteArray& body, const QString& id) {
+    return id.isEmpty() ? body : client::AppendText(body, id);
+}
+
 }  // namespace
 
 Api::Api(QString databasePath) : path_(std::move(databasePath)) {
+    AddTable(R"(CREATE TABLE IF NOT EXISTS answered_requests (
+        id TEXT NOT NULL, path TEXT NOT NULL, sender BLOB NOT NULL, day TEXT NOT NULL, body BLOB NOT NULL,
+        PRIMARY KEY (id, path, sender)))");
     for (const auto addGroup : kEndpointGroups) addGroup(*this);
     try {
         Open();
@@ -114,29 +133,46 @@ void Api::CheckWhole() {
 std::optional<QByteArray> Api::Answer(const QString& path, const client::Form& form) {
     const auto endpoint = endpoints_.constFind(path);
     if (endpoint == endpoints_.constEnd()) return std::nullopt;
+    // A refusal has booked nothing, so it is not kept: a repeat is answered afresh.
+    const QString id = RequestId(form);
     try {
         try {
-            return Transact(*endpoint, form);
+            return Transact(*endpoint, path, form);
         } catch (const DatabaseError& error) {
             if (!error.damaged) throw;
             // The damage lay where nothing had looked before: the request is answered from a fresh file.
             SetAside(error);
-            return Transact(*endpoint, form);
+            return Transact(*endpoint, path, form);
         }
     } catch (const Refusal& refusal) {
-        return Failure(refusal.error);
+        return Echo(Failure(refusal.error), id);
     } catch (const DatabaseError& error) {
-        return Failure(QString("The database failed: ") + error.what());
+        return Echo(Failure(QString("The database failed: ") + error.what()), id);
     }
 }
 
-QByteArray Api::Transact(const Endpoint& endpoint, const client::Form& form) {
+QByteArray Api::Transact(const Endpoint& endpoint, const QString& path, const client::Form& form) {
     Database& db = Db();
     // The lock is taken at the start, so that a file that another program writes is waited for rather than failed.
     db.Execute("BEGIN IMMEDIATE");
     try {
         Request request(db, form, platform::Now());
-        const QByteArray body = endpoint(request);
+        const QString id = RequestId(form);
+        const QByteArray sender = id.isEmpty() ? QByteArray() : Sender(form);
+        const auto first = id.isEmpty() ? std::nullopt
+                                        : db.First(
+                                              "SELECT body FROM answered_requests WHERE id = ? AND path = ? AND "
+                                              "sender = ?",
+                                              {id, path, sender});
+        const QByteArray body = first ? first->Bytes(0) : Echo(endpoint(request), id);
+        if (!id.isEmpty() && !first) {
+            db.Execute("DELETE FROM answered_requests WHERE day < ?", {request.now.date().addDays(-kAnswersKeptDays)});
+            db.Execute("INSERT INTO answered_requests VALUES (?, ?, ?, ?, ?)",
+                       {id, path, sender, request.now.date(), body});
+            db.Execute(R"(DELETE FROM answered_requests WHERE sender = ? AND rowid NOT IN
+                (SELECT rowid FROM answered_requests WHERE sender = ? ORDER BY rowid DESC LIMIT ?))",
+                       {sender, sender, kAnswersKeptPerSender});
+        }
         db.Execute("COMMIT");
         return body;
     } catch (...) {

@@ -13,6 +13,10 @@ namespace server {
 
 /// The endpoints and their tables, apart from HTTP. Each request is one transaction.
 ///
+/// A request with a `client::kRequestIdField` is answered once: its answer is kept for `kAnswersKeptDays`, a repeat of
+/// the id from the same sender to the same endpoint gets it again without the endpoint running, and the id is appended
+/// to the reply, which tells the game that a repeat is safe.
+///
 /// A file that is damaged or another program's is set aside for a fresh one, where the player is taken back: when it is
 /// opened, when a statement finds the damage, and when a look over the whole file, which runs beside the game, does.
 /// A file that can't be used for now stays, and is tried again at the next request, which until then is answered
@@ -33,6 +37,10 @@ public:
                           [handler](Request& request) { return client::Encode(std::optional(handler(request))); });
     }
 
+    static constexpr int kAnswersKeptDays = 30;
+    /// Of one sender's answers, the newest that are kept.
+    static constexpr int kAnswersKeptPerSender = 200;
+
     /// The body of the reply; nothing when there is no such endpoint.
     std::optional<QByteArray> Answer(const QString& path, const client::Form& form);
 
@@ -42,7 +50,7 @@ public:
 private:
     using Endpoint = std::function<QByteArray(Request&)>;
 
-    QByteArray Transact(const Endpoint& endpoint, const client::Form& form);
+    QByteArray Transact(const Endpoint& endpoint, const QString& path, const client::Form& form);
     void Open();
     void SetAside(const DatabaseError& error);
     void CheckWhole();

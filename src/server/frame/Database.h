@@ -33,6 +33,7 @@ public:
     }
     float Float(int column) const { return values_.value(column).toFloat(); }
     QString Text(int column) const { return values_.value(column).toString(); }
+    QByteArray Bytes(int column) const { return values_.value(column).toByteArray(); }
 
 private:
     QVariantList values_;

@@ -1,5 +1,6 @@
 #include "services/support/AccountDeletionManager.h"
 
+#include "client/request/Booking.h"
 #include "client/request/Url.h"
 #include "client/user/User.h"
 #include "platform/Files.h"
@@ -20,6 +21,7 @@ bool AccountDeletionManagerBase::Wipe() {
     const bool removed = platform::RemoveSetAside(platform::ThisDevice().dataPath);
     if (!removed) platform::LogError("A file that was set aside can't be deleted.");
     const bool emptied = reset && removed;
+    if (!emptied) Booking::ForgetAll();
     emptied ? prefs.DeleteAll() : prefs.DeleteKey(User::GenerateIdKey);
     return prefs.Save() && emptied;
 }

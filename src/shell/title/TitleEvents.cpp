@@ -18,15 +18,49 @@ enum TournamentLabel { kTimeLeft = 1, kServersText = 2 };
 }  // namespace
 
 void TitleManager::AskForEvents() {
+    eventsAsked_ += 2;
     GetsureiKaiManager::GetGetsureiKai(scene::WhileAlive(this, [this](bool running) {
         getsureiKaiLoadSuccess = running;
         resumeOffer->getsureiKaiLoaded = true;
+        --eventsAsked_;
     }));
     DailyManager::GetDaily([self = QPointer(this)](bool running) {
         if (self) self->dailyLoadSuccess = running;
         if (self) self->dailyLoaded = true;
+        if (self) --self->eventsAsked_;
         if (running) online::DailyRewardManager::Collect(self ? self->dailyRewardManager : nullptr);
     });
+}
+
+bool TitleManager::ShowsOffline() const {
+    const bool eventsAnswered = resumeOffer->getsureiKaiLoaded && dailyLoaded;
+    return client::GeneralController::HasFailed() || (eventsAnswered && (!getsureiKaiLoadSuccess || !dailyLoadSuccess));
+}
+
+/// A server that was down, or a line that broke, is tried again now and then, so that the events show as soon as it
+/// answers. An event that isn't running looks the same, and may begin meanwhile, as the daily one does at midnight.
+void TitleManager::RetryWhileOffline() {
+    if (!ShowsOffline()) {
+        retryWait_ = kFirstRetrySeconds;
+        retryAt_.reset();
+        return;
+    }
+    if (eventsAsked_ > 0) return;
+    const double now = platform::Platform::Current().clock->Elapsed();
+    if (!retryAt_) retryAt_ = now + retryWait_;
+    if (now < *retryAt_) return;
+    retryWait_ = std::min(2 * retryWait_, kLongestRetrySeconds);
+    AskAgain();
+}
+
+void TitleManager::AskAgain() {
+    retryAt_.reset();
+    if (client::GeneralController::HasFailed()) client::GeneralController::GeneralGet();
+    if (!getsureiKaiLoadSuccess || !dailyLoadSuccess) AskForEvents();
+}
+
+void TitleManager::OnApplicationPause(bool paused) {
+    if (!paused && ShowsOffline() && eventsAsked_ == 0) AskAgain();
 }
 
 void TitleManager::ShowGetsureiKaiTile() {

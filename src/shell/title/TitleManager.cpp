@@ -1,6 +1,7 @@
 #include "shell/title/TitleManager.h"
 
 #include "online/event/EventScreen.h"
+#include "online/event/LateBookings.h"
 #include "online/level/MstRankInfo.h"
 #include "platform/Links.h"
 #include "round/script/HandScript.h"
@@ -82,6 +83,7 @@ void TitleManager::Start() {
     // No event is being played any more; the settings would go on showing its layout.
     MahjongManager::State().GetsureiKaiMode = false;
     MahjongManager::State().DailyGameMode = false;
+    online::RepeatUnansweredBookings();
     AskForEvents();
     ShowPlayer();
 }
@@ -102,6 +104,7 @@ void TitleManager::Update() {
     marketButton->SetActive(platform::IsWebLink(store::SaveData::MarketMahjongURL()));
     ShowGetsureiKaiTile();
     ShowDailyTile();
+    RetryWhileOffline();
     if (client::Remote().ShowFlg && !std::exchange(generalChecked, true)) {
         ticketVideoManager->OpenVideoIcon([this] { ticketVideoManager->OpenIconComment(); });
     }

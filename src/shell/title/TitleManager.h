@@ -61,9 +61,15 @@ public:
     /// The dialogs that the back key closes. With none of them open, it asks whether to quit.
     std::vector<scene::Object*> exitObjectList;
 
+    /// While the title shows an event as offline, it asks again after these seconds, twice as long each time.
+    static constexpr double kFirstRetrySeconds = 5;
+    static constexpr double kLongestRetrySeconds = 60;
+
 protected:
     void Start() override;
     void Update() override;
+    /// A window shown again asks at once.
+    void OnApplicationPause(bool paused) override;
 
 private:
     void ShowPlayer();
@@ -76,11 +82,18 @@ private:
     void ShowDailyTile();
     /// Why a tile is locked. Until its own request and the settings' have answered, nothing has failed yet.
     QString LockReason(bool answered) const;
+    /// An answer has come, and it opened no tile.
+    bool ShowsOffline() const;
+    void RetryWhileOffline();
+    void AskAgain();
 
     bool getsureiKaiLoadSuccess = false;
     bool dailyLoadSuccess = false;
     bool dailyLoaded = false;
     bool generalChecked = false;
+    int eventsAsked_ = 0;  ///< The event requests on their way.
+    double retryWait_ = kFirstRetrySeconds;
+    std::optional<double> retryAt_;
 };
 
 }  // namespace shell

@@ -36,7 +36,7 @@ inline constexpr Saved<bool> SafePai{"SafePaiSave", true, Write::AtOnce};
 inline constexpr Saved<int> LoginBonusProgress{"LoginBonusProgressSave", 1, Write::AtOnce};
 /// When the last login bonus was granted. A text that is no date reads as the earliest date there is.
 std::optional<QDateTime> LoginBonusDate();
-/// No date changes nothing.
+/// Stored in UTC, "2026-03-07T17:30:01Z", which reads the same in any time zone. No date changes nothing.
 void SetLoginBonusDate(const std::optional<QDateTime>& date);
 /// Acts in developer mode only.
 void ResetLoginBonus();

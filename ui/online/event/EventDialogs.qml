@@ -39,7 +39,7 @@ Item {
     NoticeCard {
         dialog: root.screen.playErrorDialog
         title: "参加できませんでした"
-        message: "対局の受付ができませんでした。\n通信環境をご確認のうえ、\nもう一度お試しください。"
+        label: root.screen.playErrorText
     }
     BusyOverlay { model: root.screen.loadingObje }
 }

@@ -35,7 +35,7 @@ Item {
         dialog: root.video.failureDialog
         visible: dialog.live
         title: "通信エラー"
-        message: "チケットの欠片を受け取れませんでした。\n通信環境をご確認ください。"
+        label: root.video.failureText
     }
     BusyOverlay { model: root.video.loadingObject }
 }
