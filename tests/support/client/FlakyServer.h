@@ -9,6 +9,8 @@
 #include <deque>
 #include <functional>
 
+#include "client/request/Url.h"
+
 /// A server behind a bad line, on the loopback interface. Each request is answered in full by `answer`, as a server
 /// books what it is asked; then the line does to the reply what the next of `faults` says, and passes the rest whole.
 class FlakyServer : public QTcpServer {
@@ -65,6 +67,12 @@ protected:
             if (answer_) return Reply(*socket, answer_(path, body), faulty);
             QNetworkRequest request(QUrl(base_ + path));
             request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+            // The game's token for its own server, which a line in between carries on as it came.
+            const QByteArray tokenHeader = QByteArray(client::Url::kLocalTokenHeader).toLower() + ':';
+            if (const qsizetype token = head.indexOf(tokenHeader); token >= 0) {
+                request.setRawHeader(client::Url::kLocalTokenHeader,
+                                     head.mid(token + tokenHeader.size()).split('\r').front().trimmed());
+            }
             const qsizetype id = body.indexOf("&requestId=");
             QNetworkReply* passed = network_.post(request, forgetsIds && id >= 0 ? body.left(id) : body);
             connect(passed, &QNetworkReply::finished, this, [this, passed, faulty, socket = QPointer(socket)] {
