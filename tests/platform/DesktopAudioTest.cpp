@@ -368,6 +368,7 @@ struct Requests {
             for (const auto& [clip, pause] : {std::pair{"draw", 0.4}, std::pair{"putout2", 0.15}}) {
                 list.push_back({server.Now()});
                 audio.Play(clip, false);
+                longestCall = std::max(longestCall, server.Now() - list.back().at);
                 const double due = server.Now() + pause;
                 SoundServer::Await([&] { return server.Now() >= due; }, 2000);
             }
@@ -393,6 +394,8 @@ struct Requests {
     }
 
     std::vector<Request> list;
+    /// The longest that the game's thread spent in `Play`, in seconds.
+    double longestCall = 0;
 };
 
 /// Qt's connection to the sound server is the process's: when an earlier test's server has gone, it is made again 3 s
@@ -447,7 +450,8 @@ TEST(SoundServer, TheSoundComesBackWhenTheServerDoes) {
     std::cout << "The server was away for " << std::lround((back - lost) * 1000) << " ms; the first sound was heard "
               << std::lround((*first->heard - back) * 1000) << " ms after its return (the "
               << firstHeard - afterReturn + 1 << "th request since), "
-              << std::lround((*first->heard - first->at) * 1000) << " ms after it was asked for.\n";
+              << std::lround((*first->heard - first->at) * 1000) << " ms after it was asked for. No call to play took "
+              << "longer than " << std::lround(requests.longestCall * 1e6) << " µs.\n";
     // Qt's connection comes back 3 s after the loss, the output at the next sound.
     EXPECT_LE(*first->heard - lost, 3.0 + 0.6 + 0.3);
     EXPECT_EQ(heard(firstHeard, requests.list.size()), requests.list.size() - firstHeard)
