@@ -185,11 +185,14 @@ public:
     }
 
     /// The streams that play on the server now, as `pactl` lists them.
-    int Streams() const {
+    int Streams() const { return Pactl({"list", "short", "sink-inputs"}).count('\n'); }
+
+    /// What `pactl` with these arguments writes; nothing when it fails.
+    static QByteArray Pactl(const QStringList& arguments) {
         QProcess pactl;
-        pactl.start("pactl", {"list", "short", "sink-inputs"});
-        if (!pactl.waitForFinished(5000) || pactl.exitCode() != 0) return -1;
-        return pactl.readAllStandardOutput().count('\n');
+        pactl.start("pactl", arguments);
+        if (!pactl.waitForFinished(5000) || pactl.exitCode() != 0) return {};
+        return pactl.readAllStandardOutput();
     }
 
     ~SoundServer() {
@@ -457,6 +460,40 @@ TEST(SoundServer, TheSoundComesBackWhenTheServerDoes) {
     EXPECT_EQ(heard(firstHeard, requests.list.size()), requests.list.size() - firstHeard)
         << "after the first sound that came back";
     EXPECT_EQ(unasked, 0) << "a sound broke off and started again, or one sounded unasked";
+}
+
+// Another output device becomes the default, as when headphones are plugged in: the music that plays goes on there.
+// The game opens its output again on the new device; PulseAudio 16 would also move the stream itself.
+TEST(SoundServer, TheSoundMovesToANewDefaultDevice) {
+    SoundServer server;
+    EXPECT_SOUND_SERVER(server);
+    DesktopAudio audio;
+    ASSERT_TRUE(AwaitOutput(server, audio));
+    audio.SetVolume("bgm", 1);
+    audio.Play("bgm", true);
+    // The index of the sink that each stream plays on, and those of the sinks by name.
+    const auto sinkOfStreams = [] {
+        QList<QByteArray> sinks;
+        for (const QByteArray& line : SoundServer::Pactl({"list", "short", "sink-inputs"}).split('\n')) {
+            if (!line.isEmpty()) sinks << line.split('\t').value(1);
+        }
+        return sinks;
+    };
+    const auto sink = [](const QByteArray& name) {
+        for (const QByteArray& line : SoundServer::Pactl({"list", "short", "sinks"}).split('\n')) {
+            if (line.split('\t').value(1) == name) return line.split('\t').value(0);
+        }
+        return QByteArray();
+    };
+    ASSERT_TRUE(SoundServer::Await([&] { return sinkOfStreams() == QList{sink("table")}; }, 5000))
+        << sinkOfStreams().join(' ').toStdString();
+
+    ASSERT_FALSE(SoundServer::Pactl({"load-module", "module-null-sink", "sink_name=headphones"}).isEmpty());
+    ASSERT_FALSE(sink("headphones").isEmpty());
+    SoundServer::Pactl({"set-default-sink", "headphones"});
+    EXPECT_TRUE(SoundServer::Await([&] { return sinkOfStreams() == QList{sink("headphones")}; }, 5000))
+        << "the streams play on " << sinkOfStreams().join(' ').toStdString() << ", the new default is "
+        << sink("headphones").toStdString();
 }
 
 /// Where `clip` sounds in the recording, from `from` on, and how many of its first samples were not recorded as they
