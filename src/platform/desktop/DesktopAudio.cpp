@@ -319,12 +319,17 @@ QAudioFormat DesktopAudio::Format() {
 }
 
 /// The output's thread, the same for every player of the run: Qt's connection to the sound server answers on the
-/// thread that opened it, and goes on as long as the process does.
+/// thread that opened it, and goes on as long as the application does. It ends with the application, before Qt
+/// Multimedia's globals go, so that none of their events runs on it meanwhile.
 QThread& OutputThread() {
     static QThread* const thread = [] {
         auto* started = new QThread;
         started->setObjectName("audio");
         started->start(QThread::HighPriority);
+        qAddPostRoutine([] {
+            OutputThread().quit();
+            OutputThread().wait();
+        });
         return started;
     }();
     return *thread;
@@ -339,6 +344,11 @@ DesktopAudio::DesktopAudio() : mixer_(std::make_unique<Mixer>()), output_(std::m
 
 DesktopAudio::~DesktopAudio() {
     --running;
+    if (!OutputThread().isRunning()) {  // after the application: nothing runs there any more
+        output_->Close();
+        output_.reset();
+        return;
+    }
     QMetaObject::invokeMethod(
         output_.get(),
         [this] {
