@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/prctl.h>
+#include <unistd.h>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 

@@ -215,6 +215,9 @@ public:
     void Start() {
         devices_ = new QMediaDevices(this);
         QObject::connect(devices_, &QMediaDevices::audioOutputsChanged, this, &Output::DevicesChanged);
+        // Also while no output has been opened, muted: Qt's connection to the server is there already.
+        static std::once_flag registered;
+        std::call_once(registered, [] { on_exit(EndAtOnce, nullptr); });
     }
 
     void Open() {
@@ -238,7 +241,7 @@ public:
         if (sink_->state() == QAudio::StoppedState) return StoppedWithError(opening);
         delay_ = kFirstDelayMilliseconds;
         if (std::exchange(lost_, false)) Report("The sound output is back.");
-        // Run before the handlers of what opening the output built, which were registered before it.
+        // Run before the handlers of what opening the output built, which were registered before it (and so again).
         static std::once_flag registered;
         std::call_once(registered, [] { on_exit(EndAtOnce, nullptr); });
     }
