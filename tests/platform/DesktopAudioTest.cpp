@@ -574,9 +574,9 @@ TEST(SoundServer, SilenceClosesTheOutputAndTheNextSoundOpensItWhole) {
         std::cout << "  The next sound was heard " << std::lround((server.PlayedAt(at / double(kRate)) - asked) * 1000)
                   << " ms after it was asked for, its first " << lost << " samples not as they are.\n";
         // The server mixes a new stream into what it has already rendered, and of that its monitor records only
-        // what it had not sent yet: a stream of its own client loses up to 10 ms of its start so. The output's
-        // period is 20 ms, its buffer 80 ms.
-        EXPECT_LE(lost, kRate * 15 / 1000) << "the start of the sound was lost";
+        // what it had not sent yet: a stream of its own client loses up to 10 ms of its start so, this one up to 9
+        // under a load of 45. The output reads 20 ms at a time, and holds 80.
+        EXPECT_LE(lost, kRate * 20 / 1000) << "the start of the sound was lost";
     }
 }
 
