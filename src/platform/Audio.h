@@ -13,6 +13,8 @@ public:
     virtual void Stop(const QString& clip) = 0;
     /// From 0 (silent) to 1. Also loads the clip, so that its first playing is on time.
     virtual void SetVolume(const QString& clip, float volume) = 0;
+    /// While paused (the window minimised), nothing sounds and every clip keeps its place.
+    virtual void SetPaused(bool /*paused*/) {}
 };
 
 }  // namespace platform

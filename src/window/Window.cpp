@@ -32,8 +32,10 @@ Window::Window(app::Application& application) : runtime_(application.Runtime()) 
 
     platform::Display& display = platform::Screen();
     connect(&display, &platform::Display::resized, surface_, qOverload<const QSize&>(&QWindow::resize));
-    connect(surface_, &QWindow::windowStateChanged, this,
-            [this](Qt::WindowState state) { runtime_.SetPaused(state == Qt::WindowMinimized); });
+    connect(surface_, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
+        runtime_.SetPaused(state == Qt::WindowMinimized);
+        platform::Speaker().SetPaused(state == Qt::WindowMinimized);
+    });
     surface_->installEventFilter(this);
     surface_->setIcon(QIcon(":/assets/icon.svg"));
     surface_->resize(display.Size());

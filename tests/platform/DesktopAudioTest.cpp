@@ -21,6 +21,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <optional>
 
 #include "support/Printers.h"
 
@@ -130,10 +131,42 @@ public:
             process->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
         }
         daemon_.setProcessChannelMode(QProcess::MergedChannels);
-        daemon_.start(daemon, {"--daemonize=no", "-n", "--exit-idle-time=-1", "--use-pid-file=no", "--realtime=no",
-                               "--high-priority=no", "--disable-shm=yes", "--log-target=stderr", "-L",
-                               "module-native-protocol-unix auth-anonymous=1 socket=" + socket, "-L",
-                               QString("module-null-sink sink_name=table format=s16le channels=1 rate=%1").arg(kRate)});
+        daemonProgram_ = daemon;
+        recorderProgram_ = recorder;
+        daemonArguments_ = {"--daemonize=no",
+                            "-n",
+                            "--exit-idle-time=-1",
+                            "--use-pid-file=no",
+                            "--realtime=no",
+                            "--high-priority=no",
+                            "--disable-shm=yes",
+                            "--log-target=stderr",
+                            "-L",
+                            "module-native-protocol-unix auth-anonymous=1 socket=" + socket,
+                            "-L",
+                            QString("module-null-sink sink_name=table format=s16le channels=1 rate=%1").arg(kRate)};
+        QObject::connect(&recorder_, &QProcess::readyReadStandardOutput, [this] {
+            recording_ += recorder_.readAllStandardOutput();
+            arrivals_.push_back({recording_.size() / 2.0 / kRate, Now()});
+        });
+        clock_.start();
+        Start();
+    }
+
+    /// The server goes away, as a crash or an update's restart takes it: its programs end, and its socket is gone.
+    void Stop() {
+        for (QProcess* process : {&recorder_, &daemon_}) {
+            process->terminate();
+            if (!process->waitForFinished(5000)) process->kill();
+        }
+        QFile::remove(folder_.path() + "/native");
+    }
+
+    /// The server starts, afresh on the same folder, and its recording goes on where it was. Waits for the recording
+    /// only when asked to.
+    void Start(bool awaitRecording = true) {
+        const QString socket = folder_.path() + "/native";
+        daemon_.start(daemonProgram_, daemonArguments_);
         for (const QDeadlineTimer limit(10'000); !QFileInfo::exists(socket); QThread::msleep(10)) {
             if (limit.hasExpired() || !daemon_.waitForStarted(0) || daemon_.state() == QProcess::NotRunning) {
                 daemon_.waitForFinished(100);
@@ -141,15 +174,25 @@ public:
                 return;
             }
         }
+        startedAt_ = Now();
         qputenv("PULSE_SERVER", "unix:" + socket.toUtf8());
-        recorder_.start(recorder, {"--device=table.monitor", "--format=s16le", "--channels=1", "--raw",
-                                   "--latency-msec=10", QString("--rate=%1").arg(kRate)});
-        QObject::connect(&recorder_, &QProcess::readyReadStandardOutput, [this] {
-            recording_ += recorder_.readAllStandardOutput();
-            arrivals_.push_back({recording_.size() / 2.0 / kRate, Now()});
-        });
-        clock_.start();
-        if (!Await([&] { return recording_.size() > kRate; })) fault_ = "the recording did not start";
+        const qsizetype before = recording_.size();
+        recorder_.start(recorderProgram_, {"--device=table.monitor", "--format=s16le", "--channels=1", "--raw",
+                                           "--latency-msec=10", QString("--rate=%1").arg(kRate)});
+        if (awaitRecording && !Await([&] { return recording_.size() > before + kRate; })) {
+            fault_ = "the recording did not start";
+        }
+    }
+
+    /// The streams that play on the server now, as `pactl` lists them.
+    int Streams() const { return Pactl({"list", "short", "sink-inputs"}).count('\n'); }
+
+    /// What `pactl` with these arguments writes; nothing when it fails.
+    static QByteArray Pactl(const QStringList& arguments) {
+        QProcess pactl;
+        pactl.start("pactl", arguments);
+        if (!pactl.waitForFinished(5000) || pactl.exitCode() != 0) return {};
+        return pactl.readAllStandardOutput();
     }
 
     ~SoundServer() {
@@ -159,6 +202,8 @@ public:
         }
     }
 
+    /// When the server last started, and its socket was there.
+    double StartedAt() const { return startedAt_; }
     /// Empty when the server runs.
     const QString& Fault() const { return fault_; }
     /// The seconds since the server started, on the recording's clock.
@@ -185,8 +230,11 @@ public:
 private:
     QTemporaryDir folder_;
     QProcess daemon_, recorder_;
+    QString daemonProgram_, recorderProgram_;
+    QStringList daemonArguments_;
     QString fault_;
     QElapsedTimer clock_;
+    double startedAt_ = 0;
     QByteArray recording_;
     std::vector<std::pair<double, double>> arrivals_;  // the recording's length in seconds, and when it was reached
 };
@@ -300,6 +348,235 @@ TEST(SoundServer, EverySoundOfAHandIsHeardAsLoudAsTheFirst) {
         EXPECT_THAT(heard, testing::Each(testing::AllOf(testing::Ge(peak * 0.9), testing::Le(peak * 1.1))))
             << clip.toStdString() << ", the first as loud as " << heard.front() << ", the last as " << heard.back()
             << ", the clip itself as " << peak;
+    }
+}
+
+/// Skips the test where there is no sound server to start, and fails it under CI.
+#define EXPECT_SOUND_SERVER(server)                                                                        \
+    if (!(server).Fault().isEmpty()) {                                                                     \
+        if (qEnvironmentVariable("CI") == "true") FAIL() << (server).Fault().toStdString();                \
+        GTEST_SKIP() << "No sound server here, so no sound was heard: " << (server).Fault().toStdString(); \
+    }
+
+/// The sounds of turns at the table's pace: each seat's draw, its discard 0.4 s later, the next draw 0.15 s after that.
+struct Requests {
+    struct Request {
+        double at;
+        /// When its sound was heard, if it was.
+        std::optional<double> heard;
+    };
+
+    void PlayTurns(SoundServer& server, DesktopAudio& audio, int turns) {
+        for (int turn = 0; turn < turns; ++turn) {
+            for (const auto& [clip, pause] : {std::pair{"draw", 0.4}, std::pair{"putout2", 0.15}}) {
+                list.push_back({server.Now()});
+                audio.Play(clip, false);
+                longestCall = std::max(longestCall, server.Now() - list.back().at);
+                const double due = server.Now() + pause;
+                SoundServer::Await([&] { return server.Now() >= due; }, 2000);
+            }
+        }
+    }
+
+    /// Matches each request to the sound that started soon after it, one sound to a request. Says how many sounds
+    /// started that no request asked for just before.
+    int Match(const SoundServer& server, double within) {
+        int unasked = 0;
+        auto request = list.begin();
+        for (const Onset& onset : Onsets(server.Recording())) {
+            const double played = server.PlayedAt(onset.at);
+            if (played < list.front().at) continue;
+            while (request != list.end() && played - request->at > within) ++request;
+            if (request != list.end() && played >= request->at - 0.02) {
+                (request++)->heard = played;
+            } else {
+                ++unasked;
+            }
+        }
+        return unasked;
+    }
+
+    std::vector<Request> list;
+    /// The longest that the game's thread spent in `Play`, in seconds.
+    double longestCall = 0;
+};
+
+/// Qt's connection to the sound server is the process's: when an earlier test's server has gone, it is made again 3 s
+/// later, to this test's. Until then no output opens. Plays a sound until one is heard, then waits for it to end.
+bool AwaitOutput(SoundServer& server, DesktopAudio& audio) {
+    bool open = false;
+    for (const QDeadlineTimer limit(10'000); !open && !limit.hasExpired();) {
+        audio.SetVolume("draw", 1);
+        audio.Play("draw", false);
+        const double until = server.Now() + 0.3;
+        SoundServer::Await([&] { return server.Now() >= until; });
+        open = server.Streams() > 0;
+    }
+    const double until = server.Now() + 1;
+    SoundServer::Await([&] { return server.Now() >= until; });
+    return open;
+}
+
+// The sound server goes away in the middle of a hand, as when an update restarts it or it crashes and is started
+// again, and is back a second later on the same folder. Qt's own connection to it tries again once, 3 s after it was
+// lost; the game's output opens again at the next sound after that, and every sound from then on is heard.
+TEST(SoundServer, TheSoundComesBackWhenTheServerDoes) {
+    SoundServer server;
+    EXPECT_SOUND_SERVER(server);
+    Requests requests;
+    DesktopAudio audio;
+    ASSERT_TRUE(AwaitOutput(server, audio));
+    for (const QString clip : {"draw", "putout2"}) audio.SetVolume(clip, 1);
+    requests.PlayTurns(server, audio, 6);
+    const std::size_t beforeLoss = requests.list.size();
+    server.Stop();
+    const double lost = server.Now();
+    requests.PlayTurns(server, audio, 2);
+    server.Start(false);
+    ASSERT_EQ(server.Fault(), "");
+    const double back = server.StartedAt();
+    const std::size_t afterReturn = requests.list.size();
+    requests.PlayTurns(server, audio, 14);
+    SoundServer::Await([&] { return server.Now() >= requests.list.back().at + 0.5; });
+
+    const int unasked = requests.Match(server, 0.3);
+    const auto heard = [&](std::size_t from, std::size_t to) {
+        return std::count_if(requests.list.begin() + from, requests.list.begin() + to,
+                             [](const auto& request) { return request.heard.has_value(); });
+    };
+    EXPECT_EQ(heard(0, beforeLoss), beforeLoss) << "before the server went away";
+    EXPECT_EQ(heard(beforeLoss, afterReturn), 0) << "a sound asked for while there was no server sounded later";
+    const auto first = std::find_if(requests.list.begin() + afterReturn, requests.list.end(),
+                                    [](const auto& request) { return request.heard.has_value(); });
+    ASSERT_NE(first, requests.list.end()) << "no sound came back";
+    const std::size_t firstHeard = first - requests.list.begin();
+    std::cout << "The server was away for " << std::lround((back - lost) * 1000) << " ms; the first sound was heard "
+              << std::lround((*first->heard - back) * 1000) << " ms after its return (the "
+              << firstHeard - afterReturn + 1 << "th request since), "
+              << std::lround((*first->heard - first->at) * 1000) << " ms after it was asked for. No call to play took "
+              << "longer than " << std::lround(requests.longestCall * 1e6) << " µs.\n";
+    // Qt's connection comes back 3 s after the loss, the output at the next sound.
+    EXPECT_LE(*first->heard - lost, 3.0 + 0.6 + 0.3);
+    EXPECT_EQ(heard(firstHeard, requests.list.size()), requests.list.size() - firstHeard)
+        << "after the first sound that came back";
+    EXPECT_EQ(unasked, 0) << "a sound broke off and started again, or one sounded unasked";
+}
+
+// Another output device becomes the default, as when headphones are plugged in: the music that plays goes on there.
+// The game opens its output again on the new device; PulseAudio 16 would also move the stream itself.
+TEST(SoundServer, TheSoundMovesToANewDefaultDevice) {
+    SoundServer server;
+    EXPECT_SOUND_SERVER(server);
+    DesktopAudio audio;
+    ASSERT_TRUE(AwaitOutput(server, audio));
+    audio.SetVolume("bgm", 1);
+    audio.Play("bgm", true);
+    // The index of the sink that each stream plays on, and those of the sinks by name.
+    const auto sinkOfStreams = [] {
+        QList<QByteArray> sinks;
+        for (const QByteArray& line : SoundServer::Pactl({"list", "short", "sink-inputs"}).split('\n')) {
+            if (!line.isEmpty()) sinks << line.split('\t').value(1);
+        }
+        return sinks;
+    };
+    const auto sink = [](const QByteArray& name) {
+        for (const QByteArray& line : SoundServer::Pactl({"list", "short", "sinks"}).split('\n')) {
+            if (line.split('\t').value(1) == name) return line.split('\t').value(0);
+        }
+        return QByteArray();
+    };
+    ASSERT_TRUE(SoundServer::Await([&] { return sinkOfStreams() == QList{sink("table")}; }, 5000))
+        << sinkOfStreams().join(' ').toStdString();
+
+    ASSERT_FALSE(SoundServer::Pactl({"load-module", "module-null-sink", "sink_name=headphones"}).isEmpty());
+    ASSERT_FALSE(sink("headphones").isEmpty());
+    SoundServer::Pactl({"set-default-sink", "headphones"});
+    EXPECT_TRUE(SoundServer::Await([&] { return sinkOfStreams() == QList{sink("headphones")}; }, 5000))
+        << "the streams play on " << sinkOfStreams().join(' ').toStdString() << ", the new default is "
+        << sink("headphones").toStdString();
+}
+
+/// Where `clip` sounds in the recording, from `from` on, and how many of its first samples were not recorded as they
+/// are; none when it is not there.
+std::optional<std::pair<qsizetype, qsizetype>> ClipAt(const QByteArray& recording, qsizetype from,
+                                                      const QByteArray& clip) {
+    const auto* heard = reinterpret_cast<const qint16*>(recording.constData());
+    const auto* samples = reinterpret_cast<const qint16*>(clip.constData());
+    const qsizetype length = clip.size() / 2, recorded = recording.size() / 2;
+    const qsizetype peak = std::max_element(samples, samples + length,
+                                            [](qint16 a, qint16 b) { return std::abs(int{a}) < std::abs(int{b}); }) -
+                           samples;
+    for (qsizetype at = std::max(from, peak); at + length - peak <= recorded; ++at) {
+        if (!std::equal(samples + peak, samples + std::min(length, peak + 8), heard + at)) continue;
+        const qsizetype start = at - peak;
+        qsizetype lost = 0;
+        for (qsizetype i = 0; i < length; ++i) {
+            if (std::abs(heard[start + i] - samples[i]) > 1) lost = i + 1;
+        }
+        return std::pair{start, lost};
+    }
+    return std::nullopt;
+}
+
+// Whatever made it silent, the output closes after a few seconds of it: no stream stays open on the server. The next
+// sound opens it again, and is heard from its first sample.
+TEST(SoundServer, SilenceClosesTheOutputAndTheNextSoundOpensItWhole) {
+    SoundServer server;
+    EXPECT_SOUND_SERVER(server);
+    QString fault;
+    const QByteArray draw = ReadClip(Asset("draw"), fault);
+    ASSERT_FALSE(draw.isEmpty()) << fault.toStdString();
+    const struct {
+        const char* what;
+        std::function<void(DesktopAudio&)> silence, after;
+    } cases[] = {
+        {"a sound that ended", [](DesktopAudio& audio) { audio.Play("draw", false); }, [](DesktopAudio&) {}},
+        {"muted music",
+         [](DesktopAudio& audio) {
+             audio.SetVolume("bgm", 0);
+             audio.Play("bgm", true);
+         },
+         [](DesktopAudio& audio) { audio.Stop("bgm"); }},
+        {"music while the window is minimised",
+         [](DesktopAudio& audio) {
+             audio.SetVolume("bgm", 1);
+             audio.Play("bgm", true);
+             audio.SetPaused(true);
+         },
+         [](DesktopAudio& audio) {
+             audio.Stop("bgm");
+             audio.SetPaused(false);
+         }},
+    };
+    DesktopAudio audio;
+    ASSERT_TRUE(AwaitOutput(server, audio));
+    for (const auto& [what, silence, after] : cases) {
+        SCOPED_TRACE(what);
+        silence(audio);
+        const double silent = server.Now();
+        const bool closed = SoundServer::Await([&] { return server.Streams() == 0; }, 8000);
+        EXPECT_TRUE(closed) << server.Streams() << " streams";
+        if (closed) {
+            std::cout << what << ": the output closed " << std::lround((server.Now() - silent) * 10) / 10.0
+                      << " s after the silence began.\n";
+        }
+        after(audio);
+        SoundServer::Await([&, until = server.Now() + 0.5] { return server.Now() >= until; });
+        EXPECT_EQ(server.Streams(), 0);
+
+        const qsizetype from = server.Recording().size() / 2;
+        const double asked = server.Now();
+        audio.Play("draw", false);
+        SoundServer::Await([&, until = asked + 1.5] { return server.Now() >= until; });
+        const auto heard = ClipAt(server.Recording(), from, draw);
+        ASSERT_TRUE(heard) << "the next sound was not heard";
+        const auto [at, lost] = *heard;
+        std::cout << "  The next sound was heard " << std::lround((server.PlayedAt(at / double(kRate)) - asked) * 1000)
+                  << " ms after it was asked for, its first " << lost << " samples not as they are.\n";
+        // The server mixes a new stream into what it has already rendered, and of that its monitor records only
+        // what it had not sent yet: a stream of its own client loses up to 10 ms of its start so, this one up to 9
+        // under a load of 45. The output reads 20 ms at a time, and holds 80.
+        EXPECT_LE(lost, kRate * 20 / 1000) << "the start of the sound was lost";
     }
 }
 

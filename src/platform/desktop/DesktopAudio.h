@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QAudioFormat>
-#include <QThread>
 #include <memory>
 
 #include "platform/Audio.h"
@@ -11,11 +10,12 @@ namespace platform {
 class Mixer;
 class Output;
 
-/// Mixes the clips itself into one output of the default device, opened once for the run and fed from a thread of its
-/// own. An output that is started again for every sound, as a `QSoundEffect` does, asks the sound server for the buffer
-/// it was granted the time before and is granted a quarter less each time, until after a dozen sounds it has almost
-/// none and stays silent. One that is never started again keeps its buffer, and the game's frames don't hold it up.
-/// Without an output device, the game runs silently.
+/// Mixes the clips itself into one output of the default device, which reads the mix on a thread of its own, so the
+/// game's frames never hold it up. An output that is started again for every sound, as a `QSoundEffect` does, asks the
+/// sound server for the buffer it was granted the time before and is granted a quarter less each time, until after a
+/// dozen sounds it has almost none and stays silent. So each opening of the output is a new one, and it stays open
+/// while anything sounds; after a few seconds of silence it is closed, and costs nothing. Without an output device, or
+/// while the sound server is gone, the game runs silently, and its sound comes back with the server.
 class DesktopAudio : public Audio {
 public:
     /// The format of every clip of assets/sounds, and of the output.
@@ -29,11 +29,11 @@ public:
     void Play(const QString& clip, bool loop) override;
     void Stop(const QString& clip) override;
     void SetVolume(const QString& clip, float volume) override;
+    void SetPaused(bool paused) override;
 
 private:
     std::unique_ptr<Mixer> mixer_;
-    std::unique_ptr<Output> output_;  // lives in thread_
-    QThread thread_;
+    std::unique_ptr<Output> output_;  // lives on the output's thread
 };
 
 /// The samples of a WAVE file in `DesktopAudio::Format`, in the machine's byte order. For any other file: none, and
