@@ -148,6 +148,11 @@ public:
 
     /// Saves a live normal or tournament game that has not ended, at whatever frame it stands.
     void SaveRestartHalfwayData();
+    /// A live normal game, or a tournament game of a known event, that has not ended: it is saved as it goes.
+    bool KeepsGame() const;
+    /// Saves the game when it has changed since this table last saved it, with the file written off the caller's
+    /// thread. True when it did. The table calls it at the end of each frame.
+    bool SaveAsItGoes();
     /// All that a resume needs before the table loads. False, with nothing changed, when the game can't be read.
     static bool InitializeResumedGame(const RestartHalfwayData& suspended);
 
@@ -210,7 +215,11 @@ private:
     void StopReplay(const QString& fault);
 
     // suspend/Suspend.cpp
-    SuspendedHand SuspendHand();
+    SuspendedHand SuspendHand(bool writeAhead);
+    QString SuspendedGameText(bool writeAhead);
+    scene::Routine KeepGameSaved();
+    /// Leaving the table ends the game for good.
+    void GiveUpGame();
     scene::Routine AskForRon(PlayerBase& seat, PlayerBase& player, rules::IHai last);
     void AskToStop(std::function<void(bool stop)> finish);
     /// The hand's result is to be counted and posted: it is no replay, and was not booked before a suspension.
@@ -298,6 +307,8 @@ private:
     bool rewardsDue_ = false;
     const int renchanAtStart_ = State().RenchanOyaCount;
     QString replayFault_;
+    /// The game as last saved by this table.
+    QString keptGame_;
     ServerHistoryData serverHistoryData;
 };
 
