@@ -50,11 +50,32 @@ void MahjongManager::SaveRestartHalfwayData() {
 // Until the deal the saved game is the hand before, finished, or none at the start of a game: nothing is lost by it.
 bool MahjongManager::SaveAsItGoes() {
     if (!currentPlayer_ || !KeepsGame()) return false;
+    // Most frames change nothing, and the mark costs far less than the text.
+    GameMark mark = MarkOfGame();
+    if (mark == keptMark_) return false;
+    keptMark_ = std::move(mark);
     QString text = SuspendedGameText(false);
     if (text == keptGame_) return false;
     keptGame_ = std::move(text);
     store::SaveData::RestartHalfwayData.SetInBackground(keptGame_);
     return true;
+}
+
+// A record is only ever appended to, cut short, or replaced by another hand's.
+MahjongManager::GameMark MahjongManager::MarkOfGame() const {
+    const ReproductionKyokuData& record = ReproductionManager::Data();
+    const auto& actions = record.recordReproductionList;
+    const auto& wall = record.startYamaHaiOriginalIDList;
+    const GameState& state = State();
+    return {.actions = actions.size(),
+            .last = actions.empty() ? ReproductionAction{} : actions.back(),
+            .hand = {static_cast<int>(record.ba), record.kyoku, record.honba},
+            .wall = wall.size(),
+            .firstTile = wall.empty() ? -1 : wall.front(),
+            .notes = state.notes,
+            .counters = {state.GetsureiKaiMode, state.SaveHoraCount, state.SaveHojuCount, state.SaveReachCount,
+                         state.KyokuBattleCount, roles.events->GetsureiKaiEventId().value_or(-1)},
+            .recording = ReproductionManager::IsRecord()};
 }
 
 scene::Routine MahjongManager::KeepGameSaved() {

@@ -218,6 +218,20 @@ private:
     SuspendedHand SuspendHand(bool writeAhead);
     QString SuspendedGameText(bool writeAhead);
     scene::Routine KeepGameSaved();
+    /// In short, what the text of the saved game is made of: while the mark stays the same, so does the text.
+    struct GameMark {
+        std::size_t actions = 0;
+        ReproductionAction last;
+        std::array<int, 3> hand = {};
+        std::size_t wall = 0;
+        int firstTile = -1;
+        HandNotes notes;
+        std::array<int, 6> counters = {};
+        bool recording = false;
+
+        bool operator==(const GameMark&) const = default;
+    };
+    GameMark MarkOfGame() const;
     /// Leaving the table ends the game for good.
     void GiveUpGame();
     scene::Routine AskForRon(PlayerBase& seat, PlayerBase& player, rules::IHai last);
@@ -307,8 +321,9 @@ private:
     bool rewardsDue_ = false;
     const int renchanAtStart_ = State().RenchanOyaCount;
     QString replayFault_;
-    /// The game as last saved by this table.
+    /// The game as last saved by this table, and the mark of the game when it last looked.
     QString keptGame_;
+    std::optional<GameMark> keptMark_;
     ServerHistoryData serverHistoryData;
 };
 
