@@ -23,7 +23,9 @@ void HearQt(QtMsgType type, const QMessageLogContext& context, const QString& me
     if (passOn) passOn(type, context, message);
     if (!quitsOnLostDisplay || !message.startsWith("The X11 connection broke")) return;
     if (QThread::currentThread() != qApp->thread()) return;
-    std::exchange(quitsOnLostDisplay, nullptr)->Quit();
+    scene::Runtime& runtime = *std::exchange(quitsOnLostDisplay, nullptr);
+    platform::Log("The display has gone: the game saves and ends.");
+    runtime.Quit();
 }
 
 }  // namespace
