@@ -269,13 +269,23 @@ TEST_F(Suspend, SomeGamesAreNeverSaved) {
     world.eventId = 7;
 }
 
+// Each way out asks first whether the game is to be given up.
 TEST_F(Suspend, LeavingTheTableGivesTheGameUp) {
-    Begin();
-    RunFor(2);
-    ASSERT_NE(RestartHalfwayData(), "");
-    table->Title();
-    EXPECT_EQ(RestartHalfwayData(), "");
-    EXPECT_FALSE(Interrupt());
+    const std::pair<const char*, void (MahjongManager::*)()> exits[] = {
+        {"title", &MahjongManager::Title},
+        {"statistics", &MahjongManager::Record},
+        {"settings", &MahjongManager::Setting},
+        {"help", &MahjongManager::Commentary},
+        {"tournament", &MahjongManager::GetsureiKaiReturn},
+    };
+    for (const auto& [name, leave] : exits) {
+        Begin();
+        RunFor(2);
+        ASSERT_NE(RestartHalfwayData(), "") << name;
+        ((*table).*leave)();
+        EXPECT_EQ(RestartHalfwayData(), "") << name;
+        EXPECT_FALSE(Interrupt()) << name;
+    }
 }
 
 TEST_F(Suspend, AResumedHandThatStopsFittingGoesOnLive) {

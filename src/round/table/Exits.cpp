@@ -69,6 +69,7 @@ void MahjongManager::DailyReturn() {
 }
 
 void MahjongManager::Commentary() {
+    GiveUpGame();
     scene::SceneChange::FadeIn(SceneName::Commentary);
 }
 
