@@ -6,10 +6,14 @@
 
 namespace window {
 
-/// Runs frames on the real clock at the display's target rate, and turns SIGTERM and SIGINT into an orderly quit.
+/// Runs frames on the real clock at the display's target rate, and turns SIGTERM, SIGINT, SIGHUP and the loss of the
+/// display into an orderly quit.
 class FrameLoop {
 public:
     explicit FrameLoop(scene::Runtime& runtime);
+    FrameLoop(const FrameLoop&) = delete;
+    FrameLoop& operator=(const FrameLoop&) = delete;
+    ~FrameLoop();
 
 private:
     void Tick();

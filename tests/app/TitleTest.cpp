@@ -154,9 +154,11 @@ TEST_F(Title, ASuspendedGameIsOfferedAndResumedUnderTheUsersName) {
     Press(Screen().playButton);
     EXPECT_EQ(Offer().restartHalfwayInfo->Text(), "再開する対局\n通常対局 東風戦 東二局 一本場 現状二位");
 
+    const QString saved = RestartHalfwayData();
     Press(Offer().resumeButton);
     ASSERT_EQ(ActiveScene(), SceneName::Game);
-    EXPECT_EQ(RestartHalfwayData(), "");
+    // Kept, so that a crash while it is replayed offers it again.
+    EXPECT_EQ(RestartHalfwayData(), saved);
     ASSERT_TRUE(RunUntil(game::ReproductionManager::IsRecord));
     EXPECT_EQ(Find<MahjongManager>().User().PlayerName(), "みる");
     EXPECT_EQ(Find<MahjongManager>().User().Point(), 26000);

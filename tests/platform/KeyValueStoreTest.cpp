@@ -110,6 +110,50 @@ TEST_F(SavedValues, AKillDuringASaveLeavesTheOldOrTheNewValues) {
     }
 }
 
+// Saves in the background reach the file in order, the last one whole, and never over a later save at once.
+TEST_F(SavedValues, SavesInTheBackgroundEndWithTheNewestValues) {
+    {
+        KeyValueStore store(path);
+        for (int count = 1; count <= 200; ++count) {
+            store.SetInt("count", count);
+            store.SetString("padding", QString(count * 100, 'x'));
+            store.SaveInBackground();
+            if (count == 150) {
+                store.SetInt("last", count);
+                ASSERT_TRUE(store.Save());
+                EXPECT_EQ(KeyValueStore(path).GetInt("count"), 150);
+            }
+        }
+        store.FinishWriting();
+        EXPECT_EQ(KeyValueStore(path).GetInt("count"), 200);
+        store.SetInt("count", 201);
+        store.SaveInBackground();
+    }
+    // The store's end waits for its last writing.
+    const KeyValueStore read(path);
+    EXPECT_EQ(read.GetInt("count"), 201);
+    EXPECT_EQ(read.GetString("padding").size(), 20'000);
+    EXPECT_EQ(read.GetInt("last"), 150);
+    EXPECT_TRUE(device.errors.empty());
+}
+
+TEST_F(SavedValues, AFailedSaveInTheBackgroundIsReportedOnceAndTriedAgain) {
+    ASSERT_FALSE(ReplaceFile(path, "a file where the folder should be"));
+    KeyValueStore store(path + "/saved.json");
+    for (int count = 1; count <= 3; ++count) {
+        store.SetInt("count", count);
+        store.SaveInBackground();
+        store.FinishWriting();
+    }
+    EXPECT_EQ(device.errors.size(), 1);
+
+    QFile::remove(path);
+    store.SaveInBackground();
+    store.FinishWriting();
+    EXPECT_EQ(KeyValueStore(path + "/saved.json").GetInt("count"), 3);
+    EXPECT_EQ(device.errors.size(), 1);
+}
+
 TEST_F(SavedValues, DatesHaveOneFormWhateverTheLocale) {
     const QDateTime date({2018, 5, 1}, {0, 0});
     const QLocale before;

@@ -121,28 +121,31 @@ protected:
         };
     }
 
-    void Begin() {
+    /// A new game, made what `becomeIt` makes it before the table opens.
+    void Begin(const Action& becomeIt = {}) {
         device.prefs.DeleteAll();
         world.heard.clear();
         Relaunch();
         MahjongManager::InitializeStagedHand(story.script.ToRecord());
         MahjongManager::State().GetsureiKaiMode = story.tournament;
         MahjongManager::State().RenchanOyaCount = 6;
+        if (becomeIt) becomeIt();
         runtime->Load(scene::SceneName::Game);
     }
 
-    /// Quits, starts again and takes the saved game up, as the title does. False when nothing was saved.
-    bool Interrupt() {
-        runtime->Quit();
+    /// Quits, or ends without a word as a kill does, starts again and takes the saved game up, as the title does, which
+    /// leaves it saved. False when nothing was saved.
+    bool Interrupt(bool orderly = true) {
+        if (orderly) runtime->Quit();
         Relaunch();
         const auto saved = Suspended::Create(RestartHalfwayData());
         if (!saved) return false;
         EXPECT_TRUE(MahjongManager::InitializeResumedGame(*saved)) << RestartHalfwayData().toStdString();
-        RestartHalfwayData.Reset();
         MahjongManager::State().stagedHand = story.script.ToRecord();
         runtime->Load(scene::SceneName::Game);
         return true;
     }
+    bool Kill() { return Interrupt(false); }
 
     bool IsOver() const {
         return table && (table->nextKyokuButtons->IsActive() || table->shukyokuDialogOpenButton->IsActive());
@@ -202,13 +205,52 @@ TEST_P(SuspendAtEveryFrame, LosesNothingAndBooksNothingTwice) {
 INSTANTIATE_TEST_SUITE_P(, SuspendAtEveryFrame, testing::ValuesIn(kStories),
                          [](const auto& test) { return test.param.name; });
 
-TEST_F(Suspend, TheSaveLastsOnlyWhileTheAppIsAway) {
+// A kill after any frame finds the game saved as that frame left it, and the game goes on as if nothing had happened;
+// so does a second kill, in the replay of the resumed hand or after it. Only before the deal is there nothing to lose.
+TEST_P(SuspendAtEveryFrame, AKillLosesNothingThatAFrameDid) {
+    story = GetParam();
+    Begin();
+    const std::int64_t firstFrame = scene::Time().frame;
+    int saves = 0;
+    QString saved;
+    const QStringList expected = [&] {
+        while (!IsOver() && scene::Time().frame - firstFrame < 100'000) {
+            Step();
+            saves += std::exchange(saved, RestartHalfwayData()) != saved;
+        }
+        return Outcome();
+    }();
+    const int length = static_cast<int>(scene::Time().frame - firstFrame);
+    // Written when the hand changed, and not at each frame.
+    const HandNotes& notes = MahjongManager::State().notes;
+    const auto changes = ReproductionManager::Data().recordReproductionList.size() + notes.declinedRons.size() + 3;
+    EXPECT_LE(saves, static_cast<int>(changes)) << "in " << length << " frames";
+
+    for (int frame = 0; frame <= length; ++frame) {
+        Begin();
+        Step(frame);
+        if (table && table->shukyoku) break;
+        const bool dealt = table && table->CurrentPlayer();
+        if (!Kill()) {
+            ASSERT_FALSE(dealt) << "nothing was saved at frame " << frame;
+            continue;
+        }
+        Step(frame * 7 % 160);
+        if (!table || !table->shukyoku) {
+            ASSERT_TRUE(Kill()) << "the resumed game was not saved, at frame " << frame;
+        }
+        ASSERT_EQ(Outcome(), expected) << "killed at frame " << frame;
+    }
+}
+
+TEST_F(Suspend, TheGameStaysSavedWhenTheAppComesBack) {
     Begin();
     RunFor(2);
     runtime->SetPaused(true);
-    EXPECT_THAT(RestartHalfwayData().toStdString(), testing::EndsWith("$1$6$0$0$0$0$7"));
+    const QString saved = RestartHalfwayData();
+    EXPECT_THAT(saved.toStdString(), testing::EndsWith("$1$6$0$0$0$0$7"));
     runtime->SetPaused(false);
-    EXPECT_EQ(RestartHalfwayData(), "");
+    EXPECT_EQ(RestartHalfwayData(), saved);
 }
 
 TEST_F(Suspend, SomeGamesAreNeverSaved) {
@@ -216,13 +258,32 @@ TEST_F(Suspend, SomeGamesAreNeverSaved) {
         {"daily", [] { MahjongManager::State().DailyGameMode = true; }},
         {"tutorial", [] { MahjongManager::State().TutorialMode = true; }},
         {"replay", [] { ReproductionManager::SetMode(ReproductionManageType::Play); }},
-        {"left", [this] { table->Title(); }},
         {"unknown tournament", [this] { world.eventId.reset(); }},
     };
     for (const auto& [name, becomeIt] : games) {
+        Begin(becomeIt);
+        RunFor(2);
+        EXPECT_EQ(RestartHalfwayData(), "") << name;
+        EXPECT_FALSE(Interrupt()) << name;
+    }
+    world.eventId = 7;
+}
+
+// Each way out asks first whether the game is to be given up.
+TEST_F(Suspend, LeavingTheTableGivesTheGameUp) {
+    const std::pair<const char*, void (MahjongManager::*)()> exits[] = {
+        {"title", &MahjongManager::Title},
+        {"statistics", &MahjongManager::Record},
+        {"settings", &MahjongManager::Setting},
+        {"help", &MahjongManager::Commentary},
+        {"tournament", &MahjongManager::GetsureiKaiReturn},
+    };
+    for (const auto& [name, leave] : exits) {
         Begin();
         RunFor(2);
-        becomeIt();
+        ASSERT_NE(RestartHalfwayData(), "") << name;
+        ((*table).*leave)();
+        EXPECT_EQ(RestartHalfwayData(), "") << name;
         EXPECT_FALSE(Interrupt()) << name;
     }
 }
@@ -279,6 +340,58 @@ TEST(SuspendAtRandom, WholeGamesGoOnFromWhereTheyWereAndCountEachHandOnce) {
         }
         EXPECT_EQ(store::RecordData::GetKey(store::RecordType::kyokuCount), hands);
         EXPECT_EQ(MahjongManager::State().KyokuBattleCount, hands);
+    }
+}
+
+// Between the hands the finished one stays saved, booked, so that a kill before the next deal loses nothing.
+TEST(SuspendBetweenHands, TheFinishedHandStaysSavedUntilTheNextIsDealt) {
+    BareTable game(3);
+    game.StartGame();
+    ASSERT_TRUE(game.FinishHand());
+    game.Step();
+    const QString finished = RestartHalfwayData();
+    const int counted = store::RecordData::GetKey(store::RecordType::kyokuCount);
+    ASSERT_EQ(counted, 1);
+
+    game.NextHand();
+    EXPECT_EQ(RestartHalfwayData(), finished);
+    ASSERT_TRUE(MahjongManager::InitializeResumedGame(Suspended::Create(finished).value()));
+    game.OpenTable();
+    ASSERT_TRUE(game.RunUntil([&] { return game.Table().nextKyokuButtons->IsActive(); }));
+    EXPECT_EQ(store::RecordData::GetKey(store::RecordType::kyokuCount), counted);
+
+    game.NextHand();
+    ASSERT_TRUE(game.RunUntil([&] { return game.Table().CurrentPlayer() != nullptr; }));
+    game.Step();
+    const auto next = Suspended::Create(RestartHalfwayData());
+    ASSERT_TRUE(next);
+    const auto hand = [](const Suspended& saved) { return saved.reproductionKyokuData.section('_', 0, 2); };
+    EXPECT_NE(hand(*next), hand(*Suspended::Create(finished)));
+    EXPECT_EQ(next->kyokuBattleCount, 1);
+}
+
+// As a kill leaves it, at any moment of whole games: what is saved goes on from where it was and counts each hand once.
+TEST(KillAtRandom, WholeGamesGoOnFromTheirSaveAndCountEachHandOnce) {
+    for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+        SCOPED_TRACE(seed);
+        BareTable game(seed);
+        BareTable::RandomizeRules();
+        game.StartGame();
+        while (!game.Table().shukyoku) {
+            if (const auto saved = Suspended::Create(RestartHalfwayData())) {
+                ASSERT_TRUE(MahjongManager::InitializeResumedGame(*saved));
+                const auto played = ReproductionManager::Data().recordReproductionList;
+                game.OpenTable();
+                ASSERT_TRUE(game.RunUntil(ReproductionManager::IsRecord));
+                ASSERT_GE(ReproductionManager::Data().recordReproductionList.size(), played.size());
+            } else {
+                ASSERT_EQ(game.Table().CurrentPlayer(), nullptr) << "a hand under way was not saved";
+            }
+            if (game.Table().nextKyokuButtons->IsActive()) game.NextHand();
+            // Now and then at once, before the next deal.
+            game.Step(platform::Rng().Range(0, 6) == 0 ? 1 : platform::Rng().Range(0, 1200));
+        }
+        EXPECT_EQ(store::RecordData::GetKey(store::RecordType::kyokuCount), MahjongManager::State().KyokuBattleCount);
     }
 }
 

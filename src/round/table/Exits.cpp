@@ -23,7 +23,8 @@ void MahjongManager::Retry() {
     RestartHalfway();
     State().RestartHalfwayMode = false;
     State().stagedHand.reset();
-    DeleteRestartData();
+    // The finished hand stays saved until the next one is dealt: a kill in between loses nothing.
+    ReproductionManager::CreateRecordData();
     scene::SceneChange::FadeIn(SceneName::Game);
 }
 
@@ -34,22 +35,27 @@ void MahjongManager::IniRetry() {
 }
 
 void MahjongManager::Title() {
+    GiveUpGame();
     Leave(SceneName::Title);
 }
 
 void MahjongManager::Record() {
+    GiveUpGame();
     Leave(SceneName::Record);
 }
 
 void MahjongManager::Setting() {
+    GiveUpGame();
     Leave(SceneName::Setting);
 }
 
 void MahjongManager::Tv() {
+    GiveUpGame();
     Leave(SceneName::TV);
 }
 
 void MahjongManager::GetsureiKaiReturn() {
+    GiveUpGame();
     Leave(SceneName::GetsureiKai);
 }
 
@@ -58,10 +64,12 @@ void MahjongManager::ForceGetsureiKaiReturn() {
 }
 
 void MahjongManager::DailyReturn() {
+    GiveUpGame();
     Leave(SceneName::Ikkyokusen);
 }
 
 void MahjongManager::Commentary() {
+    GiveUpGame();
     scene::SceneChange::FadeIn(SceneName::Commentary);
 }
 

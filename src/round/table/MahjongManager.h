@@ -150,6 +150,11 @@ public:
 
     /// Saves a live normal or tournament game that has not ended, at whatever frame it stands.
     void SaveRestartHalfwayData();
+    /// A live normal game, or a tournament game of a known event, that has not ended: it is saved as it goes.
+    bool KeepsGame() const;
+    /// Saves the game when it has changed since this table last saved it, with the file written off the caller's
+    /// thread. True when it did. The table calls it at the end of each frame.
+    bool SaveAsItGoes();
     /// All that a resume needs before the table loads. False, with nothing changed, when the game can't be read.
     static bool InitializeResumedGame(const RestartHalfwayData& suspended);
 
@@ -212,7 +217,25 @@ private:
     void StopReplay(const QString& fault);
 
     // suspend/Suspend.cpp
-    SuspendedHand SuspendHand();
+    SuspendedHand SuspendHand(bool writeAhead);
+    QString SuspendedGameText(bool writeAhead);
+    scene::Routine KeepGameSaved();
+    /// In short, what the text of the saved game is made of: while the mark stays the same, so does the text.
+    struct GameMark {
+        std::size_t actions = 0;
+        ReproductionAction last;
+        std::array<int, 3> hand = {};
+        std::size_t wall = 0;
+        int firstTile = -1;
+        HandNotes notes;
+        std::array<int, 6> counters = {};
+        bool recording = false;
+
+        bool operator==(const GameMark&) const = default;
+    };
+    GameMark MarkOfGame() const;
+    /// Leaving the table ends the game for good.
+    void GiveUpGame();
     scene::Routine AskForRon(PlayerBase& seat, PlayerBase& player, rules::IHai last);
     void AskToStop(std::function<void(bool stop)> finish);
     /// The hand's result is to be counted and posted: it is no replay, and was not booked before a suspension.
@@ -300,6 +323,9 @@ private:
     bool rewardsDue_ = false;
     const int renchanAtStart_ = State().RenchanOyaCount;
     QString replayFault_;
+    /// The game as last saved by this table, and the mark of the game when it last looked.
+    QString keptGame_;
+    std::optional<GameMark> keptMark_;
     ServerHistoryData serverHistoryData;
 };
 

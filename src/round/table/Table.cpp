@@ -62,6 +62,7 @@ void MahjongManager::Start() {
     ResetDora();
     SeatPlayers();
     _update = &MahjongManager::BashoGime;
+    StartRoutine(KeepGameSaved());
     try {
         roles.adverts->LoadResultInterstitial();
     } catch (const std::exception& failure) {

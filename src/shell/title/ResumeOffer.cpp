@@ -73,8 +73,8 @@ void ResumeOffer::CheckRestartMode() {
 }
 
 void ResumeOffer::RestartHalway() {
+    // The game stays saved: a crash while it is replayed, or soon after, offers it again.
     if (!restartHalfwayData || !MahjongManager::InitializeResumedGame(*restartHalfwayData)) return;
-    store::SaveData::RestartHalfwayData.Reset();
     scene::SceneChange::FadeIn(scene::SceneName::Game);
 }
 

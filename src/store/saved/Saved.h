@@ -27,10 +27,14 @@ public:
     }
 
     void Set(const T& value) const {
-        if constexpr (std::is_same_v<T, bool>) platform::Prefs().SetFlag(key_, value);
-        if constexpr (std::is_same_v<T, int>) platform::Prefs().SetInt(key_, value);
-        if constexpr (std::is_same_v<T, QString>) platform::Prefs().SetString(key_, value);
+        Put(value);
         if (write_ == Write::AtOnce) platform::Prefs().Save();
+    }
+
+    /// As `Set`, but the disk is written off the caller's thread, whatever the value's `Write`.
+    void SetInBackground(const T& value) const {
+        Put(value);
+        platform::Prefs().SaveInBackground();
     }
 
     /// Counts one up, and answers the new count. A damaged value may be at the limit already, and stays there.
@@ -43,6 +47,12 @@ public:
     void Reset() const { Set(fallback_); }
 
 private:
+    void Put(const T& value) const {
+        if constexpr (std::is_same_v<T, bool>) platform::Prefs().SetFlag(key_, value);
+        if constexpr (std::is_same_v<T, int>) platform::Prefs().SetInt(key_, value);
+        if constexpr (std::is_same_v<T, QString>) platform::Prefs().SetString(key_, value);
+    }
+
     const char* key_;
     Fallback fallback_;
     Write write_;

@@ -79,6 +79,8 @@ void AppMonkey::CloseApp() {
 }
 
 void AppMonkey::KillApp() {
+    // A kill at a frame's end: what the frames before wrote in the background has reached the disk.
+    device.prefs.FinishWriting();
     Kill();
     network_->HangUp();
     unread_.clear();
