@@ -75,18 +75,49 @@ TEST_F(Gated, SeesEachByteBeforeTheHttpServerWhichReadsInsideATransaction) {
 
 class Idle : public Gated {
 protected:
-    Idle() : Gated(300ms) {}
+    static constexpr std::chrono::milliseconds kIdle = 600ms;
+    /// The soonest that a connection may be closed: a coarse timer, as Qt's are by default, may fire 5 % early.
+    static constexpr qint64 kSoonest = kIdle.count() * 9 / 10;
+    Idle() : Gated(kIdle) {}
+
+    /// Serves until the connection is closed, for at most ten seconds; whether it was.
+    static bool ServeUntilClosed(int socket) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!RawHttp::IsClosed(socket)) {
+            if (clock.elapsed() > 10'000) return false;
+            Serve(10ms);
+        }
+        return true;
+    }
 };
 
+// On the gate's own timer, with its idle time well above the pauses between requests: only a machine that stalled this
+// process for half that time could let the talking connection fall quiet, and the test says so rather than fail.
 TEST_F(Idle, ClosesAConnectionOnWhichNothingHasComeOrGone) {
+    QElapsedTimer clock;
+    clock.start();
     const int quiet = RawHttp::Open(port);
     const int talking = RawHttp::Open(port);
     const QByteArray request = "GET /x HTTP/1.1\r\nHost: " + gate->Authority() + "\r\n" + Pass() + "\r\n";
-    for (int i = 0; i < 4; ++i) Write(talking, request);
-    EXPECT_TRUE(RawHttp::IsClosed(quiet));
-    EXPECT_FALSE(RawHttp::IsClosed(talking));
-    Serve(400ms);
-    EXPECT_TRUE(RawHttp::IsClosed(talking));
+    qint64 quietClosedAt = -1, longestPause = 0, sent = 0;
+    while (clock.elapsed() < 2 * kIdle.count()) {
+        longestPause = std::max(longestPause, clock.elapsed() - sent);
+        sent = clock.elapsed();
+        Write(talking, request);
+        if (quietClosedAt < 0 && RawHttp::IsClosed(quiet)) quietClosedAt = clock.elapsed();
+    }
+    if (quietClosedAt < 0 && ServeUntilClosed(quiet)) quietClosedAt = clock.elapsed();
+    EXPECT_GE(quietClosedAt, kSoonest) << "the quiet connection was closed too soon, or never";
+    if (longestPause >= kIdle.count() / 2) {
+        ::close(quiet);
+        ::close(talking);
+        GTEST_SKIP() << "This process stalled for " << longestPause << " ms between two requests.";
+    }
+    EXPECT_FALSE(RawHttp::IsClosed(talking)) << "closed though it talked every " << longestPause << " ms at most";
+
+    EXPECT_TRUE(ServeUntilClosed(talking)) << "the connection that fell quiet was not closed";
+    EXPECT_GE(clock.elapsed() - sent, kSoonest) << "the connection that fell quiet was closed too soon";
     ::close(quiet);
     ::close(talking);
 }

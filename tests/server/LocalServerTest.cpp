@@ -6,6 +6,7 @@
 #include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <iostream>
 #include <thread>
 
 #include "client/remote/GeneralController.h"
@@ -128,9 +129,9 @@ TEST_F(Local, SetsAsideADatabaseThatItCantUseAndStartsAfresh) {
     EXPECT_FALSE(QFile::exists(path + ".unreadable4"));
 }
 
-// With no room on the disk even for the journal, a sound file stays where it is, each request is answered with an
+// With no room on the disk even for the journal, an undamaged file stays where it is, each request is answered with an
 // error, and once there is room the file is used again, with all that it held.
-TEST_F(Local, KeepsASoundFileThatItCantUseForNowAndTriesAgain) {
+TEST_F(Local, KeepsAnUndamagedFileThatItCantUseForNowAndTriesAgain) {
     ASSERT_EQ(Post(Url::TVGetsureiKai("UpdateUserName"), {{"generateId", id}, {"name", "みる"}, {"ver", "1"}}), "");
     local.reset();
     ASSERT_FALSE(QFile::exists(path + "-wal"));
@@ -167,7 +168,13 @@ TEST_F(Local, SetsAsideAFileDamagedInsideAndAnswersFromAFreshOne) {
     local.reset();
     QByteArray damaged = *platform::ReadFile(path);
     ASSERT_GT(damaged.size(), 4096 * 4);
-    for (qsizetype at = 4096; at < damaged.size(); ++at) damaged[at] = char(QRandomGenerator::global()->generate());
+    // Other damage each run, which DAMAGE_SEED brings back.
+    const quint32 seed = qEnvironmentVariableIsSet("DAMAGE_SEED") ? qEnvironmentVariable("DAMAGE_SEED").toUInt()
+                                                                  : QRandomGenerator::system()->generate();
+    std::cout << "Damaged with DAMAGE_SEED=" << seed << "\n";
+    SCOPED_TRACE("DAMAGE_SEED=" + std::to_string(seed));
+    QRandomGenerator random(seed);
+    for (qsizetype at = 4096; at < damaged.size(); ++at) damaged[at] = char(random.generate());
     ASSERT_FALSE(platform::ReplaceFile(path, damaged));
 
     device.errors.clear();
@@ -318,13 +325,13 @@ TEST_F(Local, RefusesWhatTheGameNeverSendsBeforeStoringAnything) {
         {"a head that comes in two parts",
          {.head = RawHttp::Head(path, host, 0, Pass()).chopped(2),
           .body = "Origin: http://evil.test\r\n\r\n",
-          .pause = 50ms},
+          .apart = true},
          "403"},
         {"a head that comes in two parts, and then 64 MB from a sender that reads no answer before it has sent all",
          {.head = RawHttp::Head(path, host, form.size() + (64 << 20), Pass()).chopped(2),
           .body = "Origin: http://evil.test\r\n\r\n" + QByteArray(64 << 20, 'x'),
           .deaf = true,
-          .pause = 50ms},
+          .apart = true},
          "403"},
         {"a body with no stated length", post(form, "Transfer-Encoding: chunked\r\n"), "411"},
         {"two stated lengths", post(form, "Content-Length: 0\r\n"), "400"},

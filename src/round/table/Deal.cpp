@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Log.h"
 #include "platform/Platform.h"
 #include "round/Text.h"
 #include "round/table/MahjongManager.h"
@@ -96,6 +97,7 @@ void MahjongManager::HaiPai() {
     }
     CountLiveTiles();
     SetCurrentPlayer(Dealer());
+    platform::Log("The hand " + KyokuText(State().Ba, State().Kyoku) + " is dealt.");
     store::SoundManager::PlaySe(store::Sound::Name::set1);
     _update = &MahjongManager::Tsumo;
 }

@@ -57,6 +57,7 @@ bool MahjongManager::JudgePointRestartHalfway() const {
 
 void MahjongManager::RestartHalfway() {
     if (!State().RestartHalfwayMode) return;
+    platform::Log("The resumed game goes on live.");
     ReproductionManager::SetMode(ReproductionManageType::Record);
     HeaderToolsUpdate();
     RestartHalfwaySetUp(false);

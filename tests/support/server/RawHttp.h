@@ -4,6 +4,7 @@
 #include <grp.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +15,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -21,7 +25,8 @@
 /// calling thread can answer. It sends the head and then, each after a `pause`, the body `repeat` times over, and stops
 /// sending once an answer has come, as a browser does, or, when it is deaf, not before it has sent all. Then it reads
 /// `answers` replies, and when it waits for the close, on until the server closes. A server that stops reading or
-/// answering fails it within seconds.
+/// answering fails it within seconds. When the parts come `apart`, each is sent once the server, which must then run in
+/// this process, has read all that came before it, so that it never reads two parts at once however busy the machine.
 struct RawHttp {
     QByteArray head;
     QByteArray body;
@@ -30,6 +35,7 @@ struct RawHttp {
     int answers = 1;
     bool untilClosed = false;
     std::chrono::milliseconds pause{0};
+    bool apart = false;
 
     static constexpr timeval kWait{.tv_sec = 5, .tv_usec = 0};
 
@@ -72,6 +78,10 @@ struct RawHttp {
             bool sent = true;
             for (qint64 i = 0; sent && i < repeat && (deaf || !Answered(socket)); ++i) {
                 std::this_thread::sleep_for(pause);
+                if (apart && !ReadByServer(socket)) {
+                    ::close(socket);
+                    return "not read";
+                }
                 sent = Write(socket, body);
             }
             answer = Read(socket);
@@ -152,6 +162,35 @@ struct RawHttp {
     }
 
 private:
+    /// Waits until the other end of the connection, in this process, has read whatever came: its queue in the kernel is
+    /// empty. False when it has not after `kWait`.
+    static bool ReadByServer(int socket) {
+        sockaddr_in mine{}, theirs{};
+        socklen_t length = sizeof mine;
+        if (::getsockname(socket, reinterpret_cast<sockaddr*>(&mine), &length) != 0) return false;
+        length = sizeof theirs;
+        if (::getpeername(socket, reinterpret_cast<sockaddr*>(&theirs), &length) != 0) return false;
+        const auto same = [](const sockaddr_in& a, const sockaddr_in& b) {
+            return a.sin_family == b.sin_family && a.sin_port == b.sin_port && a.sin_addr.s_addr == b.sin_addr.s_addr;
+        };
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kWait.tv_sec);
+        do {
+            std::error_code error;
+            for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+                const int other = std::atoi(entry.path().filename().c_str());
+                sockaddr_in near{}, far{};
+                socklen_t nearLength = sizeof near, farLength = sizeof far;
+                int unread = -1;
+                if (::getsockname(other, reinterpret_cast<sockaddr*>(&near), &nearLength) == 0 &&
+                    ::getpeername(other, reinterpret_cast<sockaddr*>(&far), &farLength) == 0 && same(near, theirs) &&
+                    same(far, mine) && ::ioctl(other, FIONREAD, &unread) == 0 && unread == 0) {
+                    return true;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        } while (std::chrono::steady_clock::now() < deadline);
+        return false;
+    }
     static bool Write(int socket, const QByteArray& bytes) {
         for (qsizetype at = 0; at < bytes.size();) {
             const ssize_t sent = ::send(socket, bytes.data() + at, bytes.size() - at, MSG_NOSIGNAL);
