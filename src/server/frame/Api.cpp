@@ -69,7 +69,7 @@ void Api::Open() {
             CheckWhole();
             return;
         } catch (const DatabaseError& error) {
-            if (!afresh && error.damaged && QFileInfo::exists(path_)) {
+            if (!afresh && error.damaged && (QFileInfo::exists(path_) || QFileInfo(path_).isSymLink())) {
                 SetAside(error);
                 continue;
             }
