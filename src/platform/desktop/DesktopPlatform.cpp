@@ -1,13 +1,17 @@
 #include "platform/desktop/DesktopPlatform.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLocale>
 #include <QRandomGenerator>
-#include <QStandardPaths>
 
+#include "platform/Files.h"
 #include "platform/desktop/DesktopAudio.h"
 #include "platform/desktop/DesktopHttp.h"
 #include "platform/desktop/DesktopNotifications.h"
@@ -15,8 +19,19 @@
 namespace platform {
 namespace {
 
-QString UserFolder(QStandardPaths::StandardLocation location) {
-    return QStandardPaths::writableLocation(location) + "/miruteo";
+/// $HOME, or when it is not set, as under some service managers, the home that the system gives the user.
+QString Home() {
+    if (QDir::isAbsolutePath(QFile::decodeName(qgetenv("HOME")))) return QDir::homePath();
+    const passwd* const user = ::getpwuid(::getuid());
+    return user && user->pw_dir && *user->pw_dir == '/' ? QDir::cleanPath(QFile::decodeName(user->pw_dir))
+                                                        : QDir::homePath();
+}
+
+/// The game's folder under an XDG base folder. A relative path in the variable is ignored, as the XDG base directory
+/// rules say, rather than taken from wherever the game was launched.
+QString UserFolder(const char* variable, const char* belowHome) {
+    const QString set = QFile::decodeName(qgetenv(variable));
+    return (QDir::isAbsolutePath(set) ? QDir::cleanPath(set) : Home() + belowHome) + "/miruteo";
 }
 
 class SystemClock : public Clock {
@@ -48,8 +63,16 @@ public:
 }  // namespace
 
 QString DesktopPlatform::DataFolder() {
-    const QString folder = UserFolder(QStandardPaths::GenericDataLocation);
-    QDir().mkpath(folder);
+    const QString folder = UserFolder("XDG_DATA_HOME", "/.local/share");
+    if (const FileError error = MakeFolder(folder)) {
+        LogError("The data folder " + folder + " can't be made: " + *error);
+    } else if (QFileInfo(folder).permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                   QFile::ReadUser | QFile::WriteUser | QFile::ExeUser)) {
+        // As a version that followed the umask made it.
+        if (!QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+            LogError("The data folder " + folder + " is open to other users, and it can't be closed to them.");
+        }
+    }
     return folder;
 }
 
@@ -62,7 +85,7 @@ DesktopPlatform::DesktopPlatform() {
     notifications = std::make_shared<DesktopNotifications>();
 
     prefs = KeyValueStore(device->dataPath + "/saved.json");
-    configuration.Override(UserFolder(QStandardPaths::GenericConfigLocation) + "/config.ini");
+    configuration.Override(UserFolder("XDG_CONFIG_HOME", "/.config") + "/config.ini");
 }
 
 }  // namespace platform
