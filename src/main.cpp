@@ -9,6 +9,7 @@
 #include "window/Window.h"
 
 int main(int argc, char** argv) {
+    platform::DesktopPlatform::IgnoreRelativeFolders();
     window::Window::PrepareProcess();
     const QGuiApplication process(argc, argv);
 

@@ -76,6 +76,15 @@ QString DesktopPlatform::DataFolder() {
     return folder;
 }
 
+void DesktopPlatform::IgnoreRelativeFolders() {
+    for (const char* variable :
+         {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"}) {
+        if (qEnvironmentVariableIsSet(variable) && !QDir::isAbsolutePath(QFile::decodeName(qgetenv(variable)))) {
+            qunsetenv(variable);
+        }
+    }
+}
+
 DesktopPlatform::DesktopPlatform() {
     clock = std::make_shared<SystemClock>();
     random = std::make_shared<Random>(QRandomGenerator::system()->generate());
