@@ -87,13 +87,14 @@ FileError ReplaceFile(const QString& path, const QByteArray& contents) {
     const QByteArray name = QFile::encodeName(info.filePath());
     QByteArray made = name + kNewSuffix;
     const int descriptor = ::mkostemp(made.data(), O_CLOEXEC);  // 0600, and never through a link
-    if (descriptor < 0) return Failed("make", made);
+    if (descriptor < 0) return Failed("make a file beside", name);
 
-    FileError error = WriteAll(descriptor, contents, made);
+    // Each failure names the file it was for, not the one it went to, which differs from save to save.
+    FileError error = WriteAll(descriptor, contents, name);
     // On a network or FUSE file system a write's failure often shows only here.
-    if (!error && ::fdatasync(descriptor) != 0) error = Failed("sync", made);
-    if (::close(descriptor) != 0 && !error) error = Failed("close", made);
-    if (!error && ::rename(made.constData(), name.constData()) != 0) error = Failed("rename", made);
+    if (!error && ::fdatasync(descriptor) != 0) error = Failed("sync", name);
+    if (::close(descriptor) != 0 && !error) error = Failed("close", name);
+    if (!error && ::rename(made.constData(), name.constData()) != 0) error = Failed("replace", name);
     if (error) {
         ::unlink(made.constData());
         return error;

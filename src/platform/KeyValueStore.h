@@ -30,12 +30,15 @@ public:
     void DeleteAll();
 
     /// Writes what has changed to disk, atomically: a crash or a full disk leaves either the old values or the new.
-    /// A failure is logged, once until a save succeeds, and tried again at the next save.
+    /// A failure is logged, once until a save succeeds, told to the player once a run for each reason, and tried again
+    /// at the next save.
     bool Save();
 
 private:
     void Set(const QString& key, const QJsonValue& value);
     void SetAside(const QString& reason);
+    /// Tells the player, once for each reason, that the progress can't be kept.
+    static void TellCantKeep(const QString& reason);
 
     QString path_;
     QHash<QString, QJsonValue> values_;

@@ -80,7 +80,7 @@ TEST_F(Files, ASaveReplacesALinkAndNeverWritesItsTarget) {
 // be synced: the save is a failure, and only the folder's sync comes after the old file has been replaced.
 TEST_F(Files, ASaveThatCantBeSyncedIsAFailure) {
     for (const auto& [call, name, expected] :
-         {std::tuple{SYS_fdatasync, "fdatasync", "^can't sync .*saved\\.json\\.new-.* \\(Input/output error\\); old$"},
+         {std::tuple{SYS_fdatasync, "fdatasync", "^can't sync .*/saved\\.json \\(Input/output error\\); old$"},
           std::tuple{SYS_fsync, "fsync", "^can't sync the folder .* \\(Input/output error\\); new$"}}) {
         SCOPED_TRACE(name);
         ASSERT_FALSE(ReplaceFile(path, "old"));
