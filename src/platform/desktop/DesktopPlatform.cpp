@@ -34,6 +34,25 @@ QString UserFolder(const char* variable, const char* belowHome) {
     return (QDir::isAbsolutePath(set) ? QDir::cleanPath(set) : Home() + belowHome) + "/miruteo";
 }
 
+/// What the player is to be told about the data folder's path, once the platform is there to tell it.
+QString folderTrouble;
+
+/// Qt reads a path's bytes as UTF-8, and a byte that is not is read as U+FFFD, so that a folder whose name holds one
+/// can't be reached: the game then keeps its files in the folder of the name as Qt reads it, and says so.
+void CheckDecoding(const QString& folder) {
+    if (!folderTrouble.isEmpty()) return;  // said already
+    for (const char* variable : {"XDG_DATA_HOME", "HOME"}) {
+        const QByteArray set = qgetenv(variable);
+        if (QFile::encodeName(QFile::decodeName(set)) == set) continue;
+        folderTrouble = QString(
+                            "%1 holds bytes that are not UTF-8, so the game can't reach the folder it names; its "
+                            "files are kept in %2 instead.")
+                            .arg(variable, folder);
+        LogError(folderTrouble);
+        return;
+    }
+}
+
 class SystemClock : public Clock {
 public:
     SystemClock() { timer_.start(); }
@@ -64,6 +83,7 @@ public:
 
 QString DesktopPlatform::DataFolder() {
     const QString folder = UserFolder("XDG_DATA_HOME", "/.local/share");
+    CheckDecoding(folder);
     if (const FileError error = MakeFolder(folder)) {
         LogError("The data folder " + folder + " can't be made: " + *error);
     } else if (QFileInfo(folder).permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
@@ -95,6 +115,10 @@ DesktopPlatform::DesktopPlatform() {
 
     prefs = KeyValueStore(device->dataPath + "/saved.json");
     configuration.Override(UserFolder("XDG_CONFIG_HOME", "/.config") + "/config.ini");
+    if (!folderTrouble.isEmpty()) {
+        troubles.Report("data folder",
+                        "データフォルダの場所の名前を読めないため、別の場所に保存しています。\n" + folderTrouble);
+    }
 }
 
 }  // namespace platform
