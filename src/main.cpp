@@ -3,12 +3,14 @@
 
 #include "app/Application.h"
 #include "platform/Log.h"
+#include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/OnlyCopy.h"
 #include "window/FrameLoop.h"
 #include "window/Window.h"
 
 int main(int argc, char** argv) {
+    platform::DesktopPlatform::IgnoreRelativeFolders();
     window::Window::PrepareProcess();
     const QGuiApplication process(argc, argv);
 
@@ -17,6 +19,10 @@ int main(int argc, char** argv) {
     if (!copy.Held()) {
         if (copy.ShowRunning()) return EXIT_SUCCESS;
         std::fputs("The game is already running on this data folder, and it did not answer. Close it first.\n", stderr);
+        // Where a player who launched it from a menu sees it.
+        platform::DesktopNotifications::PostNow(platform::Device::kProductName,
+                                                "ゲームはすでに起動していますが、応答がありません。"
+                                                "起動中のゲームを閉じてから、もう一度起動してください。");
         return EXIT_FAILURE;
     }
     QWindow* shown = nullptr;

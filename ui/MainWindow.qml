@@ -50,6 +50,36 @@ Window {
             tool: App.frameRate
             view: "FPSView"
         }
+        // What keeps the progress from being kept, over whatever screen is shown, until the player taps it away.
+        Tappable {
+            id: trouble
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: Theme.margin
+            width: Math.min(parent.width - 2 * Theme.margin, 560)
+            padding: Theme.margin
+            visible: App.trouble !== ""
+            onClicked: App.DismissTrouble()
+            background: Panel {
+                color: Theme.raised
+                border.color: Theme.goldLine
+            }
+            contentItem: Row {
+                spacing: Theme.margin
+
+                Glyph {
+                    name: "warning"
+                    size: 20
+                    color: Theme.gold
+                }
+                BodyText {
+                    width: trouble.availableWidth - 20 - Theme.margin
+                    text: App.trouble
+                    size: Theme.fontSmall
+                    bold: true
+                }
+            }
+        }
     }
 
     Binding { target: Theme; property: "canvas"; value: canvas }

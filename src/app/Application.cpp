@@ -37,6 +37,7 @@ Application::Application(scene::SceneName firstScene)
     if (store::Debug().DebugMode) frameRate_ = &scene::Kept<devtools::FPS>();
     connect(&runtime_, &scene::Runtime::loaded, this, &Application::OnScreenLoaded);
     connect(&runtime_, &scene::Runtime::unloading, this, &Application::screenUnloading);
+    connect(&platform::Trouble(), &platform::Troubles::changed, this, &Application::troubleChanged);
     runtime_.Load(firstScene);
 }
 
@@ -51,6 +52,15 @@ Application* Application::create(QQmlEngine*, QJSEngine*) {
 
 QString Application::Name() const {
     return platform::ThisDevice().productName;
+}
+
+QString Application::Trouble() const {
+    return platform::Trouble().Waiting().value(0);
+}
+
+void Application::DismissTrouble() {
+    platform::Log("The player has read: " + Trouble());
+    platform::Trouble().Dismiss();
 }
 
 QAbstractItemModel* Application::Fades() const {

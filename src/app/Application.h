@@ -24,6 +24,9 @@ class Application : public QObject {
     Q_PROPERTY(QAbstractItemModel* fades READ Fades CONSTANT)
     Q_PROPERTY(services::PlaceholderAdNetwork* adverts READ Adverts CONSTANT)
     Q_PROPERTY(devtools::FPS* frameRate READ FrameRate CONSTANT)
+    /// What keeps the player's progress from being kept, or the events from working, until the player has seen it; the
+    /// oldest first, and empty when there is nothing to tell.
+    Q_PROPERTY(QString trouble READ Trouble NOTIFY troubleChanged)
     SCENE_PROPERTY(bool, portrait, Portrait)
     SCENE_PROPERTY(QSize, referenceResolution, ReferenceResolution, 800, 450)
 
@@ -42,10 +45,14 @@ public:
     devtools::FPS* FrameRate() const { return frameRate_; }
     /// Null when the app talks to configured servers.
     server::LocalServer* LocalServer() const { return localServer_.get(); }
+    QString Trouble() const;
+    /// The player has read the trouble shown; the next one, if any, takes its place.
+    Q_INVOKABLE void DismissTrouble();
 
 Q_SIGNALS:
     void screenLoaded(const QString& sceneName, app::Screen* screen);
     void screenUnloading();
+    void troubleChanged();
 
 private:
     void OnScreenLoaded();

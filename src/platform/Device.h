@@ -13,8 +13,11 @@ public:
     virtual void OpenUrl(const QUrl& url) = 0;
     virtual void Quit() = 0;
 
+    /// The game's name as the player knows it, also where no device is made yet.
+    static constexpr char kProductName[] = "ミルテオ麻雀入門編";
+
     QString version = MIRUTEO_VERSION;
-    QString productName = "ミルテオ麻雀入門編";
+    QString productName = kProductName;
     QString identifier = "miruteo";
     QString language;  ///< Its English name, such as "Japanese".
     QString model;

@@ -1,16 +1,76 @@
 #include "platform/Files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <cerrno>
+#include <system_error>
 
 namespace platform {
 namespace {
 
 constexpr char kSetAside[] = ".unreadable";
+/// Where a new file's contents go before it takes the old one's name.
+constexpr char kNewSuffix[] = ".new-XXXXXX";
+constexpr mode_t kOwnerOnly = S_IRWXU;
+
+QString Reason(int number) {
+    return QString::fromStdString(std::system_category().message(number));
+}
+
+/// The reason of the last call that failed, after what was being done: "can't sync saved.json.new-… (I/O error)".
+QString Failed(const char* what, const QByteArray& name) {
+    return QString("can't %1 %2 (%3)").arg(what, QFile::decodeName(name), Reason(errno));
+}
+
+/// Writes all of `contents`; a write that stops short, as on a full disk, is a failure.
+FileError WriteAll(int descriptor, const QByteArray& contents, const QByteArray& name) {
+    qsizetype done = 0;
+    while (done < contents.size()) {
+        const ssize_t written = ::write(descriptor, contents.constData() + done, contents.size() - done);
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) return Failed("write", name);
+        if (written == 0) return QString("only %1 of %2 bytes could be written").arg(done).arg(contents.size());
+        done += written;
+    }
+    return std::nullopt;
+}
+
+/// Makes the rename that comes before it last through a power cut.
+FileError SyncFolder(const QByteArray& folder) {
+    const int descriptor = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return Failed("open the folder", folder);
+    const bool synced = ::fsync(descriptor) == 0;
+    const int number = errno;
+    ::close(descriptor);
+    errno = number;
+    if (!synced) return Failed("sync the folder", folder);
+    return std::nullopt;
+}
 
 }  // namespace
+
+FileError MakeFolder(const QString& folder) {
+    const QByteArray name = QFile::encodeName(QDir::cleanPath(folder));
+    struct stat found {};
+    if (::stat(name.constData(), &found) == 0) {
+        if (S_ISDIR(found.st_mode)) return std::nullopt;
+        return QString("%1 is not a folder").arg(QDir::cleanPath(folder));
+    }
+    if (errno != ENOENT) return Failed("look at", name);
+    const QString parent = QFileInfo(QDir::cleanPath(folder)).path();
+    if (parent != QDir::cleanPath(folder)) {
+        if (FileError error = MakeFolder(parent)) return error;
+    }
+    // The umask could widen nothing here, but it could take the owner's own rights away.
+    if (::mkdir(name.constData(), kOwnerOnly) != 0 && errno != EEXIST) return Failed("make the folder", name);
+    if (::chmod(name.constData(), kOwnerOnly) != 0) return Failed("protect the folder", name);
+    return std::nullopt;
+}
 
 std::optional<QByteArray> ReadFile(const QString& path) {
     QFile file(path);
@@ -18,20 +78,28 @@ std::optional<QByteArray> ReadFile(const QString& path) {
     return file.readAll();
 }
 
+// Not QSaveFile, which follows a link to write its target, and which answers success when the data could not be
+// synced. Here the new contents go to a file of their own, made for the owner alone, which is synced before it takes
+// the name: a link that stood there is replaced, and what it pointed to stays untouched.
 FileError ReplaceFile(const QString& path, const QByteArray& contents) {
-    QFileInfo(path).dir().mkpath(".");
-    QSaveFile file(path);
-    // Unbuffered, since Qt 6.4's commit() renames a file over the old one even when flushing its buffer has failed:
-    // a full disk would leave an empty file. Each write here reaches the file, and a failed one makes commit() fail.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
-    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    if (const qint64 written = file.write(contents); written != contents.size()) {
-        // A write that stops short sets no error; the file is then discarded with `file`.
-        return written < 0 ? file.errorString()
-                           : QString("only %1 of %2 bytes could be written").arg(written).arg(contents.size());
+    const QFileInfo info(path);
+    if (FileError error = MakeFolder(info.path())) return error;
+    const QByteArray name = QFile::encodeName(info.filePath());
+    QByteArray made = name + kNewSuffix;
+    const int descriptor = ::mkostemp(made.data(), O_CLOEXEC);  // 0600, and never through a link
+    if (descriptor < 0) return Failed("make a file beside", name);
+
+    // Each failure names the file it was for, not the one it went to, which differs from save to save.
+    FileError error = WriteAll(descriptor, contents, name);
+    // On a network or FUSE file system a write's failure often shows only here.
+    if (!error && ::fdatasync(descriptor) != 0) error = Failed("sync", name);
+    if (::close(descriptor) != 0 && !error) error = Failed("close", name);
+    if (!error && ::rename(made.constData(), name.constData()) != 0) error = Failed("replace", name);
+    if (error) {
+        ::unlink(made.constData());
+        return error;
     }
-    if (!file.commit()) return file.errorString();
-    return std::nullopt;
+    return SyncFolder(QFile::encodeName(info.path()));
 }
 
 FileError AppendToFile(const QString& path, const QByteArray& contents) {

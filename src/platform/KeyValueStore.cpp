@@ -10,6 +10,7 @@
 
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/Platform.h"
 
 namespace platform {
 
@@ -140,7 +141,17 @@ void KeyValueStore::SetAside(const QString& reason) {
     const std::optional<QString> aside = platform::SetAside(path_);
     LogError(QString("The saved values in %1 can't be read (%2); starting with defaults. %3")
                  .arg(path_, reason, aside ? "The file is kept as " + *aside : "Nothing will be saved in this run."));
-    if (!aside) path_.clear();
+    if (!aside) {
+        TellCantKeep(QString("%1 can't be read, nor moved out of the way").arg(path_));
+        path_.clear();
+    }
+}
+
+void KeyValueStore::TellCantKeep(const QString& reason) {
+    Trouble().Report(
+        "saved values: " + reason,
+        "進み具合を保存できません。このままではゲームを終えると記録が失われます。保存は次の機会にも試みます。\n" +
+            reason);
 }
 
 float KeyValueStore::GetFloat(const QString& key, float fallback) const {
@@ -207,6 +218,7 @@ bool KeyValueStore::Saved(const FileError& error) {
                          "next chance.")
                      .arg(path_, *error));
     }
+    TellCantKeep(*error);
     return false;
 }
 

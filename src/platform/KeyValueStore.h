@@ -35,7 +35,8 @@ public:
     void DeleteAll();
 
     /// Writes what has changed to disk, atomically: a crash or a full disk leaves either the old values or the new.
-    /// A failure is logged, once until a save succeeds, and tried again at the next save.
+    /// A failure is logged, once until a save succeeds, told to the player once a run for each reason, and tried again
+    /// at the next save.
     bool Save();
     /// As `Save`, but the file is written on a thread of its own, so that the caller goes on at once. Only the newest
     /// values are written when saves come faster than the disk, and never over those of a later `Save`. A failure is
@@ -53,6 +54,8 @@ private:
     /// Takes up what the last writing in the background left: a failure makes the values unsaved again.
     void HearFromWriter();
     bool Saved(const std::optional<QString>& error);
+    /// Tells the player, once for each reason, that the progress can't be kept.
+    static void TellCantKeep(const QString& reason);
 
     QString path_;
     QHash<QString, QJsonValue> values_;

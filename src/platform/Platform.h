@@ -15,6 +15,7 @@
 #include "platform/Log.h"
 #include "platform/Notifications.h"
 #include "platform/Random.h"
+#include "platform/Troubles.h"
 
 namespace platform {
 
@@ -38,6 +39,7 @@ public:
     std::shared_ptr<Notifications> notifications;
     std::shared_ptr<Attribution> attribution = std::make_shared<Attribution>();
     std::shared_ptr<AdNetwork> adNetwork;  ///< Null where there is none: the app then shows placeholders.
+    Troubles troubles;
 
 protected:
     Platform();
@@ -53,6 +55,7 @@ inline Random& Rng() { return *Platform::Current().random; }
 inline Http& Network() { return *Platform::Current().http; }
 inline Audio& Speaker() { return *Platform::Current().audio; }
 inline Device& ThisDevice() { return *Platform::Current().device; }
+inline Troubles& Trouble() { return Platform::Current().troubles; }
 // clang-format on
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "client/user/User.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "client/user/FileExtensions.h"
 #include "platform/Files.h"
@@ -88,6 +89,22 @@ TEST_F(UserId, SurvivesAFileThatCannotBeWritten) {
     EXPECT_EQ(User::GenerateId(), "abc");
     EXPECT_TRUE(device.log.contains("GenerateId Write Failure : GenerateId.txt"));
     EXPECT_FALSE(User::Reset());
+}
+
+// A link planted in the id file's place, to a file of the player's or to none: the id takes the link's name.
+TEST_F(UserId, IsNeverWrittenThroughALink) {
+    const QString notes = device.device->dataPath + "/notes.txt";
+    ASSERT_FALSE(platform::ReplaceFile(notes, "the player's notes"));
+    for (const QString& target : {notes, device.device->dataPath + "/nothing-here"}) {
+        SCOPED_TRACE(target.toStdString());
+        QFile::remove(file);
+        ASSERT_TRUE(QFile::link(target, file));
+        User::SetGenerateId("0123456789abcdef0123456789abcdef");
+        EXPECT_FALSE(QFileInfo(file).isSymLink());
+        EXPECT_EQ(platform::ReadFile(file), "0123456789abcdef0123456789abcdef");
+    }
+    EXPECT_EQ(platform::ReadFile(notes), "the player's notes");
+    EXPECT_FALSE(QFileInfo::exists(device.device->dataPath + "/nothing-here"));
 }
 
 TEST_F(UserId, AFullDiskLeavesTheFileWithTheOldId) {

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QLocale>
 #include <csignal>
 
@@ -59,6 +60,34 @@ TEST_F(SavedValues, AFailedSaveIsReportedAndTriedAgain) {
     QFile::remove(path);
     EXPECT_TRUE(store.Save());
     EXPECT_EQ(KeyValueStore(path + "/saved.json").GetInt("count"), 1);
+}
+
+// However often the saves fail, the player is told once for each reason, and not again after a save that succeeded.
+TEST_F(SavedValues, ThePlayerIsToldOnceForEachReasonThatNothingIsKept) {
+    ASSERT_FALSE(ReplaceFile(path, "a file where the folder should be"));
+    KeyValueStore store(path + "/saved.json");
+    for (int count = 1; count <= 3; ++count) {
+        store.SetInt("count", count);
+        EXPECT_FALSE(store.Save());
+    }
+    ASSERT_EQ(Trouble().Waiting().size(), 1);
+    EXPECT_THAT(Trouble().Waiting()[0].toStdString(), testing::HasSubstr("is not a folder"));
+
+    QFile::remove(path);
+    EXPECT_TRUE(store.Save());
+    ASSERT_TRUE(QDir(path).removeRecursively());
+    ASSERT_FALSE(ReplaceFile(path, "a file again"));
+    store.SetInt("count", 4);
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(Trouble().Waiting().size(), 1);
+
+    KeyValueStore(path + "/elsewhere/saved.json").Save();  // nothing changed, so nothing is written
+    KeyValueStore other(QString(300, 'n') + "/saved.json");
+    other.SetInt("count", 1);
+    EXPECT_FALSE(other.Save());
+    EXPECT_EQ(Trouble().Waiting().size(), 2);
+    Trouble().Dismiss();
+    EXPECT_THAT(Trouble().Waiting()[0].toStdString(), testing::HasSubstr("File name too long"));
 }
 
 // As on a full disk: the file keeps the last values that were saved whole, the failure is logged once, and the values

@@ -6,6 +6,7 @@
 #include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <iostream>
 #include <thread>
 
@@ -13,6 +14,7 @@
 #include "client/request/Url.h"
 #include "client/user/User.h"
 #include "platform/Files.h"
+#include "server/frame/Database.h"
 #include "server/frame/Gate.h"
 #include "support/FileSizeLimit.h"
 #include "support/client/ClientTest.h"
@@ -127,6 +129,50 @@ TEST_F(Local, SetsAsideADatabaseThatItCantUseAndStartsAfresh) {
     EXPECT_EQ(local->Db().Query("SELECT * FROM feedback").size(), 1) << "a file from before it was marked is kept";
     EXPECT_THAT(device.errors, testing::IsEmpty());
     EXPECT_FALSE(QFile::exists(path + ".unreadable4"));
+}
+
+// A link planted in the folder, to a file of the player's or to another database: the server writes through neither,
+// but sets the link aside and starts afresh.
+TEST_F(Local, NeverWritesThroughALinkInItsPlace) {
+    local.reset();
+    const QString notes = device.device->dataPath + "/../notes.txt";
+    ASSERT_FALSE(platform::ReplaceFile(notes, "the player's notes"));
+    ASSERT_TRUE(QFile::rename(path, path + ".moved"));
+    QFile::remove(path + "-wal");
+    QFile::remove(path + "-shm");
+    for (const QString& target : {notes, path + ".moved"}) {
+        SCOPED_TRACE(target.toStdString());
+        const QByteArray before = *platform::ReadFile(target);
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::link(target, path));
+        local = LocalServer::StartIfNeeded();
+        EXPECT_EQ(SendFeedBack(id, "0", "a note"), "");
+        local.reset();
+        EXPECT_FALSE(QFileInfo(path).isSymLink());
+        EXPECT_TRUE(platform::ReadFile(target) == before) << "The file that the link points to was written.";
+        EXPECT_EQ(QFileInfo(path + ".unreadable").symLinkTarget(), QFileInfo(target).canonicalFilePath());
+        QFile::remove(path + ".unreadable");
+    }
+}
+
+// SQLite opens no path of more than about 500 bytes, nor by a shorter name for it: the reason is said in words.
+TEST(Database, SaysWhenItsPathIsTooLong) {
+    QTemporaryDir folder;
+    QString path = folder.path();
+    while (path.size() < 520) path += "/" + QString(50, 'd');
+    ASSERT_FALSE(platform::MakeFolder(path));
+    try {
+        server::Database database(path + "/server.sqlite");
+        ADD_FAILURE() << "It was opened.";
+    } catch (const server::DatabaseError& error) {
+        EXPECT_THAT(error.what(), testing::MatchesRegex(".*its path is 5[0-9][0-9] bytes long.*XDG_DATA_HOME.*"));
+    }
+    // Just short enough.
+    path = path.left(503 - 14);
+    ASSERT_FALSE(platform::MakeFolder(path));
+    server::Database database(path + "/server.sqlite");
+    EXPECT_NO_THROW(database.Execute("CREATE TABLE kept (value INTEGER)"));
+    EXPECT_NO_THROW(database.Execute("INSERT INTO kept VALUES (1)"));
 }
 
 // With no room on the disk even for the journal, an undamaged file stays where it is, each request is answered with an

@@ -49,7 +49,11 @@ QString ReadTextFile(const QString& path) {
 std::unique_ptr<QFile> CreateFile(const QString& path, bool force) {
     if (path.isEmpty()) return nullptr;
     const QDir folder = QFileInfo(path).dir();
-    if (!folder.mkpath(".")) return Failure("フォルダ作成失敗", folder.path(), "It can't be made.");
+    if (const platform::FileError error = platform::MakeFolder(folder.path())) {
+        return Failure("フォルダ作成失敗", folder.path(), *error);
+    }
+    // A link in its place is no file of the game's: it goes, and what it points to is neither opened nor made.
+    if (QFileInfo(path).isSymLink() && !QFile::remove(path)) return Failure("ファイル削除失敗", path, "It is a link.");
 
     auto file = std::make_unique<QFile>(path);
     if (force && file->exists() && !file->remove()) return Failure("ファイル削除失敗", path, file->errorString());

@@ -31,6 +31,16 @@ void WhenAnswered(const QDBusPendingCall& call, QObject& owner, Action action) {
 
 }  // namespace
 
+bool DesktopNotifications::PostNow(const QString& title, const QString& text) {
+    constexpr int kWaitMilliseconds = 3000;
+    auto message = QDBusMessage::createMethodCall(kService, "/org/freedesktop/Notifications", kService, "Notify");
+    message.setArguments({"miruteo", 0u, "miruteo", title, text, QStringList(), QVariantMap(), kDefaultDuration});
+    const QDBusMessage answer = QDBusConnection::sessionBus().call(message, QDBus::Block, kWaitMilliseconds);
+    if (answer.type() == QDBusMessage::ReplyMessage) return true;
+    Log("The notice was not posted: " + answer.errorMessage());
+    return false;
+}
+
 void DesktopNotifications::RequestPermission() {
     permission_ = PermissionStatus::RequestPending;
     WhenAnswered(Call("GetServerInformation"), calls_, [this](const QDBusPendingCall& answer) {

@@ -19,6 +19,10 @@ public:
     void Send(const Notification& notification, const QString& channelId) override;
     void CancelAll() override;
 
+    /// Posts a notice at once, and waits a moment for the desktop to take it, for a launch that ends right after it.
+    /// False when there is no service to show it.
+    static bool PostNow(const QString& title, const QString& text);
+
 private:
     void Post(const Notification& notification, const QString& channelId);
 

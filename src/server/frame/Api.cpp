@@ -88,7 +88,7 @@ void Api::Open() {
             CheckWhole();
             return;
         } catch (const DatabaseError& error) {
-            if (!afresh && error.damaged && QFileInfo::exists(path_)) {
+            if (!afresh && error.damaged && (QFileInfo::exists(path_) || QFileInfo(path_).isSymLink())) {
                 SetAside(error);
                 continue;
             }
@@ -97,6 +97,10 @@ void Api::Open() {
                 platform::LogError(QString("The local server can't use its database %1 (%2); it tries again at the "
                                            "next request.")
                                        .arg(path_, error.what()));
+                platform::Trouble().Report(
+                    QString("local server: ") + error.what(),
+                    "ゲーム内のサーバーがデータを開けないため、オンラインのイベントは使えません。\n" +
+                        QString::fromStdString(error.what()));
             }
             throw;
         }

@@ -1,6 +1,7 @@
 #include "server/frame/Database.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -11,6 +12,9 @@ namespace {
 
 /// Marks the file as this server's: "Mrt1".
 constexpr int kApplicationId = 0x4d727431;
+/// SQLite's limit of 512 bytes, less what it adds for the files beside it ("-journal"). A link or a path from inside
+/// the folder gives no shorter name, since SQLite works out the whole path, links resolved, before it opens a file.
+constexpr qsizetype kLongestPath = 512 - 9;
 
 DatabaseError Failure(const QSqlError& error, const std::string& what) {
     const int code = error.nativeErrorCode().toInt() & 0xff;  // extended codes keep the primary one in the low byte
@@ -22,6 +26,17 @@ DatabaseError Failure(const QSqlError& error, const std::string& what) {
 Database::Database(const QString& path)
     : connection_(QSqlDatabase::addDatabase("QSQLITE", QUuid::createUuid().toString())) {
     try {
+        // The file is written in place, so a link would have it written where the link points; it is set aside.
+        if (QFileInfo(path).isSymLink()) throw DatabaseError("it is a link, which the server does not follow", true);
+        if (const qsizetype length = QFile::encodeName(QFileInfo(path).absoluteFilePath()).size();
+            length > kLongestPath) {
+            throw DatabaseError(QString("its path is %1 bytes long, and SQLite opens none longer than %2: set "
+                                        "XDG_DATA_HOME to a shorter folder")
+                                    .arg(length)
+                                    .arg(kLongestPath)
+                                    .toStdString(),
+                                false);
+        }
         connection_.setDatabaseName(path);
         connection_.setConnectOptions("QSQLITE_BUSY_TIMEOUT=1000");
         if (!connection_.open()) throw Failure(connection_.lastError(), connection_.lastError().text().toStdString());
