@@ -1,3 +1,6 @@
+#include "platform/Files.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Platform.h"
 #include "shell/title/TitleManager.h"
 #include "support/app/SuspendedGame.h"
 #include "support/client/ClientTest.h"
@@ -83,4 +86,25 @@ TEST_P(Tour, TitleResumeOfferOfATournament) {
     Open(SceneName::Title);
     Tap("対局開始");
     Shot("resume-event-over");
+}
+
+// A save that can't be made is told over whatever screen is shown, once, until the player taps it away.
+TEST_P(Tour, TitleAndTableWhenProgressCantBeKept) {
+    Launch();
+    Tap("受け取る");
+    const QString blocked = device.device->dataPath + "/blocked";
+    ASSERT_FALSE(platform::ReplaceFile(blocked, "a file where a folder should be"));
+    platform::KeyValueStore unsaved(blocked + "/saved.json");
+    unsaved.SetInt("count", 1);
+    EXPECT_FALSE(unsaved.Save());
+    const QString told = platform::Trouble().Waiting().value(0);
+    EXPECT_TRUE(told.contains("is not a folder")) << told.toStdString();
+    RunFor(0.5);
+    Shot("cant-keep", 1);
+    Tap("対局開始");
+    ASSERT_EQ(ActiveScene(), SceneName::Game);
+    Shot("cant-keep-table", 3);
+    Tap(told);
+    EXPECT_TRUE(platform::Trouble().Waiting().isEmpty());
+    EXPECT_FALSE(IsShown(told));
 }
