@@ -41,6 +41,36 @@ function(miruteo_qml_types target)
     endforeach()
 endfunction()
 
+# Compiles the given QML files of the resource `name` when the game is built, as Qt's own QML modules are, so that
+# the engine takes them from the program instead of compiling them at a first start. qmlcachegen writes each file's
+# compiled unit, in byte code only: the very unit that the engine would otherwise compile and keep in its disk cache.
+# The loader that it also writes hands the engine those units by their paths in the resource. The sources stay in the
+# resource, where the engine finds the files of the module.
+function(miruteo_qml_compiled target name)
+    set(folder "${CMAKE_CURRENT_BINARY_DIR}/.rcc/qmlcache")
+    foreach(file IN LISTS ARGN)
+        cmake_path(GET file STEM type)
+        set(unit "${folder}/${target}_${type}_qml.cpp")
+        add_custom_command(
+            OUTPUT "${unit}"
+            COMMAND Qt6::qmlcachegen --only-bytecode --resource-path "/qml/Miruteo/${type}.qml" -o "${unit}" "${file}"
+            DEPENDS Qt6::qmlcachegen "${file}"
+            VERBATIM)
+        list(APPEND units "${unit}")
+    endforeach()
+    # qmlcachegen writes a loader only to a file whose name ends so.
+    set(loader "${folder}/${target}_qmlcache_loader.cpp")
+    set(qrc "${CMAKE_CURRENT_BINARY_DIR}/.rcc/${name}.qrc")
+    list(TRANSFORM ARGN REPLACE ".*/([^/]*)$" "/qml/Miruteo/\\1" OUTPUT_VARIABLE paths)
+    add_custom_command(
+        OUTPUT "${loader}"
+        COMMAND Qt6::qmlcachegen --resource-name "qmlcache_${target}" --resource "${qrc}" -o "${loader}" ${paths}
+        DEPENDS Qt6::qmlcachegen "${qrc}"
+        VERBATIM)
+    set_source_files_properties(${units} "${loader}" PROPERTIES SKIP_AUTOGEN ON)
+    target_sources(${target} PRIVATE ${units} "${loader}")
+endfunction()
+
 # Builds the QML files of a folder into the target, and adds the target `qmllint`, which checks them.
 function(miruteo_qml_files target folder)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS "${folder}/*.qml")
@@ -60,6 +90,7 @@ function(miruteo_qml_files target folder)
 
     get_target_property(resources ${target} QML_RESOURCES)
     qt_add_resources(${target} qml PREFIX /qml FILES ${resources})
+    miruteo_qml_compiled(${target} qml ${files})
 
     add_custom_target(qmllint
         COMMAND "${CMAKE_COMMAND}" -E copy_if_different ${files} "${QML_DIR}/Miruteo"

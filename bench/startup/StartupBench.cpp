@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -11,6 +12,9 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <algorithm>
+#include <vector>
 
 #include "platform/Files.h"
 
@@ -33,9 +37,15 @@ bool PlayButtonIsShown() {
     return samples > 100;
 }
 
+/// The cache folder, where Qt keeps the QML it compiled at run time, is apart from the data, so that it can go alone.
+QString CacheFolder(const QString& home) {
+    return home + "/cache";
+}
+
 std::optional<double> SecondsToTitle(const QString& home) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) environment.insert(name, home);
+    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"}) environment.insert(name, home);
+    environment.insert("XDG_CACHE_HOME", CacheFolder(home));
     QProcess game;
     game.setProcessEnvironment(environment);
 
@@ -52,7 +62,12 @@ std::optional<double> SecondsToTitle(const QString& home) {
     return seconds;
 }
 
-void Startup(benchmark::State& state, bool serversHang) {
+/// What a start finds in the cache folder: all that the starts before left, all but the QML that Qt compiled at run
+/// time
+/// (`miruteo/qmlcache/`), or nothing, as at a player's first start, when the graphics driver compiles its shaders too.
+enum class Cache { Kept, WithoutQml, Empty };
+
+void Startup(benchmark::State& state, bool serversHang, Cache cache) {
     const QTemporaryDir home;
     QTcpServer silent;
     if (serversHang && silent.listen(QHostAddress::LocalHost)) {
@@ -62,15 +77,38 @@ void Startup(benchmark::State& state, bool serversHang) {
             state.SkipWithError("no config");
     }
     SecondsToTitle(home.path());  // warms the caches
+    std::vector<double> times;
     for (auto _ : state) {
+        const QString removed = cache == Cache::WithoutQml ? CacheFolder(home.path()) + "/miruteo/qmlcache"
+                                : cache == Cache::Empty    ? CacheFolder(home.path())
+                                                           : QString();
+        if (!removed.isEmpty() && !QDir(removed).removeRecursively()) return state.SkipWithError("the cache stayed");
         const auto seconds = SecondsToTitle(home.path());
         if (!seconds) return state.SkipWithError("the title did not appear");
         state.SetIterationTime(*seconds);
+        times.push_back(*seconds * 1000);
     }
+    std::ranges::sort(times);
+    state.counters["min_ms"] = times.front();
+    state.counters["median_ms"] = times[times.size() / 2];
 }
 
-BENCHMARK_CAPTURE(Startup, LocalServer, false)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Startup, ServersNeverAnswer, true)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Startup, LocalServer, false, Cache::Kept)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Startup, ServersNeverAnswer, true, Cache::Kept)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Startup, WithoutQmlCache, false, Cache::WithoutQml)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Startup, WithoutCacheFolder, false, Cache::Empty)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

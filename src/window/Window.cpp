@@ -1,5 +1,6 @@
 #include "window/Window.h"
 
+#include <malloc.h>
 #include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
@@ -9,10 +10,27 @@
 #include "window/kit/ArtProviders.h"
 
 namespace window {
+namespace {
+
+/// From a screen's load until its first pictures have been drawn, with time to spare.
+constexpr int kTrimDelayMilliseconds = 1500;
+/// glibc's own threshold before it adjusts it.
+constexpr int kMappedFromBytes = 128 * 1024;
+
+}  // namespace
 
 void Window::PrepareProcess() {
     // One thread: the frame loop sets the pace, and a picture is drawn only when something has changed.
     qputenv("QSG_RENDER_LOOP", "basic");
+    // Qt Quick packs small images into one texture, 2048×1024 by default: 8 MB, under software rendering in the
+    // process's memory. The game's need less; an image that does not fit gets a texture of its own, drawn the same.
+    if (!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH")) qputenv("QSG_ATLAS_WIDTH", "1024");
+    if (!qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT")) qputenv("QSG_ATLAS_HEIGHT", "512");
+    // Under software rendering a picture's buffers and their copies are the process's own memory, and many are freed
+    // soon after. glibc would raise the size from which it maps such a buffer apart to the largest it saw freed, so
+    // that those that follow land in the heap and stay there once freed: some 10 MB by the tenth hand. A fixed
+    // threshold gives every large buffer back as it is freed.
+    mallopt(M_MMAP_THRESHOLD, kMappedFromBytes);
     QSurfaceFormat format;
     format.setSwapInterval(0);
     QSurfaceFormat::setDefaultFormat(format);
@@ -37,6 +55,14 @@ Window::Window(app::Application& application) : runtime_(application.Runtime()) 
         platform::Speaker().SetPaused(state == Qt::WindowMinimized);
     });
     surface_->installEventFilter(this);
+
+    // A new screen, a new hand's among them, frees most of what the last one held, and the new one's images and
+    // pipelines pass through copies that are freed once they are drawn. glibc keeps freed memory for the process,
+    // some 20 MB of it at the table; a trim hands it back in one or two milliseconds.
+    trim_.setSingleShot(true);
+    trim_.setInterval(kTrimDelayMilliseconds);
+    trim_.callOnTimeout([] { malloc_trim(0); });
+    connect(&runtime_, &scene::Runtime::loaded, &trim_, qOverload<>(&QTimer::start));
     surface_->setIcon(QIcon(":/assets/icon.svg"));
     surface_->resize(display.Size());
     surface_->show();
@@ -45,7 +71,11 @@ Window::Window(app::Application& application) : runtime_(application.Runtime()) 
 bool Window::eventFilter(QObject*, QEvent* event) {
     scene::FrameInput& input = runtime_.nextInput;
     switch (event->type()) {
-        case QEvent::Resize: platform::Screen().Resize(surface_->size()); break;
+        case QEvent::Resize:
+            platform::Screen().Resize(surface_->size());
+            // Every picture of the new shape is drawn anew, in targets of new sizes.
+            trim_.start();
+            break;
         case QEvent::MouseButtonPress:
         case QEvent::TouchBegin: input.pointerDown = true; break;
         case QEvent::MouseButtonRelease:

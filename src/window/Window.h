@@ -2,6 +2,7 @@
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QTimer>
 
 #include "app/Application.h"
 
@@ -25,6 +26,8 @@ private:
     scene::Runtime& runtime_;
     QQmlApplicationEngine engine_;
     QQuickWindow* surface_ = nullptr;
+    /// Gives the memory that a screen change freed back to the system, once the new screen is up.
+    QTimer trim_;
 };
 
 }  // namespace window

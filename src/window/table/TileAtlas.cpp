@@ -13,7 +13,9 @@ namespace {
 
 constexpr int kColumns = 8;
 constexpr int kRows = 5;
-constexpr QSize kCellPixels{96, 128};
+// A face on the table is some 50 pixels wide at most. Each 3D view keeps the atlas with its mipmaps, under software
+// rendering in the process's memory.
+constexpr QSize kCellPixels{72, 96};
 constexpr QSize kPixels{kCellPixels.width() * kColumns, kCellPixels.height() * kRows};
 
 const QStringList& Faces() {

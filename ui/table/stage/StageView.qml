@@ -8,7 +8,9 @@ View3D {
 
     required property TableLens lens
     required property rect area
-    property bool multisampled: true
+    // How the edges are smoothed. Multisampling is the finest, but the software renderer knows four samples only, and
+    // a target four pictures deep, with its depth, is dear in memory: fit for a small view.
+    property int smoothing: SceneEnvironment.MSAA
     // A 3D view has as many pixels as it has units, so it undoes the scale of the canvas.
     readonly property real zoom: Theme.canvas.scale
 
@@ -24,7 +26,7 @@ View3D {
     }
     environment: SceneEnvironment {
         tonemapMode: SceneEnvironment.TonemapModeNone
-        antialiasingMode: root.multisampled ? SceneEnvironment.MSAA : SceneEnvironment.NoAA
-        antialiasingQuality: SceneEnvironment.High
+        antialiasingMode: root.smoothing
+        antialiasingQuality: root.smoothing === SceneEnvironment.SSAA ? SceneEnvironment.Medium : SceneEnvironment.High
     }
 }

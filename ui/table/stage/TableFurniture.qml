@@ -11,8 +11,8 @@ StageView {
     readonly property real reach: 1.62
     readonly property real rimWidth: 0.16
 
-    // That would take 25 MB, and the rim hides its edges in shade.
-    multisampled: false
+    // Multisampling would take 25 MB, and the rim hides its edges in shade.
+    smoothing: SceneEnvironment.NoAA
 
     Model {
         source: "#Rectangle"

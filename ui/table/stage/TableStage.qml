@@ -67,6 +67,8 @@ Item {
     TileView {
         lens: lens
         area: lens.tileBounds
+        // Drawn a little larger and scaled down: nearly as smooth as multisampled, in far less memory.
+        smoothing: SceneEnvironment.SSAA
         instances: TileInstances { root: root.table; flying: false }
 
         // The body of the centre panel, which hides a little of the far pond.
