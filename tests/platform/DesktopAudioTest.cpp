@@ -385,10 +385,10 @@ struct Requests {
         }
     }
 
-    /// Matches each request to the sound that started soon after it, one sound to a request. Says how many sounds
+    /// Matches each request to the sound that started soon after it, one sound to a request. Says when the sounds
     /// started that no request asked for just before.
-    int Match(const SoundServer& server, double within) {
-        int unasked = 0;
+    std::vector<double> Match(const SoundServer& server, double within) {
+        std::vector<double> unasked;
         auto request = list.begin();
         for (const Onset& onset : Onsets(server.Recording())) {
             const double played = server.PlayedAt(onset.at);
@@ -397,7 +397,7 @@ struct Requests {
             if (request != list.end() && played >= request->at - 0.02) {
                 (request++)->heard = played;
             } else {
-                ++unasked;
+                unasked.push_back(played);
             }
         }
         return unasked;
@@ -408,8 +408,7 @@ struct Requests {
     double longestCall = 0;
 };
 
-/// Qt's connection to the sound server is the process's: when an earlier test's server has gone, it is made again 3 s
-/// later, to this test's. Until then no output opens. Plays a sound until one is heard, then waits for it to end.
+/// Plays a sound until the output's stream is on the server, then waits for the sound to end.
 bool AwaitOutput(SoundServer& server, DesktopAudio& audio) {
     bool open = false;
     for (const QDeadlineTimer limit(10'000); !open && !limit.hasExpired();) {
@@ -458,7 +457,7 @@ TEST(SoundServer, TheSoundComesBackWhenTheServerDoes) {
     }
     SoundServer::Await([&] { return server.Now() >= requests.list.back().at + 0.5; });
 
-    const int unasked = requests.Match(server, 0.3);
+    std::vector<double> unasked = requests.Match(server, 0.3);
     const auto heard = [&](std::size_t from, std::size_t to) {
         return std::count_if(requests.list.begin() + from, requests.list.begin() + to,
                              [](const auto& request) { return request.heard.has_value(); });
@@ -468,8 +467,8 @@ TEST(SoundServer, TheSoundComesBackWhenTheServerDoes) {
         EXPECT_EQ(heard(absence.before, absence.lost), absence.lost - absence.before) << "before the server went away";
         EXPECT_EQ(heard(absence.lost, absence.back), 0) << "a sound asked for while there was no server sounded later";
         // The server is back when its sink plays again, which is what anyone can hear. A null sink that has just
-        // started plays its first samples a second or two after a recording connects, and settles its latency over
-        // the next 0.3 s: a sound asked for in that time may be heard late, and the next one with it.
+        // started plays its first samples a second or two after a recording connects, whatever its streams hold, and
+        // settles its latency over the next 0.3 s: until then what the game's stream holds may be heard late, or cut.
         const std::optional<double> playing = server.RecordedAfter(absence.backAt);
         ASSERT_TRUE(playing) << "the server's sink did not play again";
         const auto from = [&](double moment) {
@@ -491,13 +490,14 @@ TEST(SoundServer, TheSoundComesBackWhenTheServerDoes) {
         EXPECT_EQ(std::count_if(settled, end, [](const auto& request) { return request.heard.has_value(); }),
                   end - settled)
             << "after the sink settled";
+        std::erase_if(unasked, [&](double at) { return at >= absence.backAt && at < *playing + 0.3; });
     }
     std::cout << "No call to play took longer than " << std::lround(requests.longestCall * 1e6) << " µs.\n";
-    EXPECT_EQ(unasked, 0) << "a sound broke off and started again, or one sounded unasked";
+    EXPECT_THAT(unasked, testing::IsEmpty()) << "a sound broke off and started again, or one sounded unasked";
 }
 
 // Another output device becomes the default, as when headphones are plugged in: the music that plays goes on there.
-// The game opens its output again on the new device; PulseAudio 16 would also move the stream itself.
+// The server moves the game's stream there itself, since the game asks for no device of its own.
 TEST(SoundServer, TheSoundMovesToANewDefaultDevice) {
     SoundServer server;
     EXPECT_SOUND_SERVER(server);

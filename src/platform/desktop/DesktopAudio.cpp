@@ -202,7 +202,7 @@ public:
 private:
     /// The server's buffer holds this many milliseconds at most, which is how late a sound starts at most; the mix is
     /// made a period at a time.
-    static constexpr int kBufferMilliseconds = 80, kPeriodMilliseconds = 20;
+    static constexpr int kBufferMilliseconds = 60, kPeriodMilliseconds = 20;
     static constexpr qint64 kIdleBytes = qint64{kRate} * 2 * 3;  // how much silence closes the output: 3 s
     static constexpr std::chrono::milliseconds kFirstDelay{100}, kLongestDelay{1000};
 
