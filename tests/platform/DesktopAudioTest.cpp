@@ -184,6 +184,9 @@ public:
         }
     }
 
+    /// The server stops answering without going away, as one stopped in a debugger or hung does; or goes on.
+    void Hang(bool hung) { kill(pid_t(daemon_.processId()), hung ? SIGSTOP : SIGCONT); }
+
     /// The streams that play on the server now, as `pactl` lists them.
     int Streams() const { return Pactl({"list", "short", "sink-inputs"}).count('\n'); }
 
@@ -494,6 +497,29 @@ TEST(SoundServer, TheSoundComesBackWhenTheServerDoes) {
     }
     std::cout << "No call to play took longer than " << std::lround(requests.longestCall * 1e6) << " µs.\n";
     EXPECT_THAT(unasked, testing::IsEmpty()) << "a sound broke off and started again, or one sounded unasked";
+}
+
+// The sound server stops answering while the music plays, and the player ends, as at the game's end: it does not wait
+// for the server.
+TEST(SoundServer, ThePlayerEndsWhileTheServerHangs) {
+    SoundServer server;
+    EXPECT_SOUND_SERVER(server);
+    QElapsedTimer ending;
+    {
+        DesktopAudio audio;
+        ASSERT_TRUE(AwaitOutput(server, audio));
+        audio.SetVolume("bgm", 1);
+        audio.Play("bgm", true);
+        SoundServer::Await([&, until = server.Now() + 0.3] { return server.Now() >= until; });
+        server.Hang(true);
+        // The output's write waits for the server's room, which does not come.
+        SoundServer::Await([&, until = server.Now() + 0.5] { return server.Now() >= until; });
+        ending.start();
+    }
+    const qint64 took = ending.elapsed();
+    server.Hang(false);
+    EXPECT_LT(took, 5000) << "the player waited for the server";
+    std::cout << "The player ended " << took << " ms after it was asked to.\n";
 }
 
 // Another output device becomes the default, as when headphones are plugged in: the music that plays goes on there.

@@ -184,19 +184,29 @@ public:
                 const std::lock_guard lock(mutex_);
                 woken_ = true;
             }
-            changed_.notify_one();
+            changed_.notify_all();
         };
-        thread_ = std::thread([this] { Run(); });
+        thread_ = std::thread([this] {
+            Run();
+            const std::lock_guard lock(mutex_);
+            ended_ = true;
+            changed_.notify_all();
+        });
     }
 
-    /// Waits for the period being written, at most.
-    ~Output() {
-        {
-            const std::lock_guard lock(mutex_);
-            ending_ = true;
+    /// Ends the output's thread, waiting for the period being written at most. False when a server that has stopped
+    /// without going away holds that write up: then the thread goes on for the rest of the run, and the output with it.
+    bool End() {
+        std::unique_lock lock(mutex_);
+        ending_ = true;
+        changed_.notify_all();
+        if (!changed_.wait_for(lock, kLongestEnd, [this] { return ended_; })) {
+            thread_.detach();
+            return false;
         }
-        changed_.notify_one();
+        lock.unlock();
         thread_.join();
+        return true;
     }
 
 private:
@@ -204,7 +214,7 @@ private:
     /// made a period at a time.
     static constexpr int kBufferMilliseconds = 60, kPeriodMilliseconds = 20;
     static constexpr qint64 kIdleBytes = qint64{kRate} * 2 * 3;  // how much silence closes the output: 3 s
-    static constexpr std::chrono::milliseconds kFirstDelay{100}, kLongestDelay{1000};
+    static constexpr std::chrono::milliseconds kFirstDelay{100}, kLongestDelay{1000}, kLongestEnd{1000};
 
     void Run() {
         pthread_setname_np(pthread_self(), "audio");
@@ -285,6 +295,7 @@ private:
     std::condition_variable changed_;
     bool woken_ = false;   // a sound wants the output
     bool ending_ = false;  // the player goes
+    bool ended_ = false;   // and the thread is done
     std::thread thread_;
 };
 
@@ -295,7 +306,12 @@ DesktopAudio::DesktopAudio() : mixer_(std::make_unique<Mixer>()), output_(std::m
 }
 
 DesktopAudio::~DesktopAudio() {
-    output_.reset();
+    if (!output_->End()) {
+        // Its thread uses both, and ends with the process, at once.
+        (void)output_.release();
+        (void)mixer_.release();
+        return;
+    }
     --running;
 }
 
