@@ -148,7 +148,7 @@ qint64 Ticks(qint64 pid) {
 enum class Sound { kOn, kMuted, kNoServer };
 
 // The game at its title, its music playing, muted, or without a sound server: its context switches a second, the
-// sound's threads' among them ("audio", the game's output; "threaded-ml", Qt's connection to the server), and its
+// sound's threads' among them ("audio", the game's output; "threaded-ml", its connection to the server), and its
 // processor time. Measured over 10 s, from 8 s after the start, when a silent output has closed.
 void Title(benchmark::State& state, Sound sound) {
     if (!Server().Fault().isEmpty()) return state.SkipWithError(Server().Fault().toStdString().c_str());

@@ -184,6 +184,9 @@ public:
         }
     }
 
+    /// The server stops answering without going away, as one stopped in a debugger or hung does; or goes on.
+    void Hang(bool hung) { kill(pid_t(daemon_.processId()), hung ? SIGSTOP : SIGCONT); }
+
     /// The streams that play on the server now, as `pactl` lists them.
     int Streams() const { return Pactl({"list", "short", "sink-inputs"}).count('\n'); }
 
@@ -204,6 +207,13 @@ public:
 
     /// When the server last started, and its socket was there.
     double StartedAt() const { return startedAt_; }
+    /// When the first samples since `moment` were recorded: a null sink that has just started renders its first ones
+    /// only a second or two after a recording connects, which no client's stream changes.
+    std::optional<double> RecordedAfter(double moment) const {
+        const auto after =
+            std::ranges::find_if(arrivals_, [&](const auto& arrival) { return arrival.second > moment; });
+        return after == arrivals_.end() ? std::nullopt : std::optional(after->second);
+    }
     /// Empty when the server runs.
     const QString& Fault() const { return fault_; }
     /// The seconds since the server started, on the recording's clock.
@@ -415,10 +425,10 @@ struct Requests {
         }
     }
 
-    /// Matches each request to the sound that started soon after it, one sound to a request. Says how many sounds
+    /// Matches each request to the sound that started soon after it, one sound to a request. Says when the sounds
     /// started that no request asked for just before.
-    int Match(const SoundServer& server, double within) {
-        int unasked = 0;
+    std::vector<double> Match(const SoundServer& server, double within) {
+        std::vector<double> unasked;
         auto request = list.begin();
         for (const Onset& onset : Onsets(server.Recording())) {
             const double played = server.PlayedAt(onset.at);
@@ -427,7 +437,7 @@ struct Requests {
             if (request != list.end() && played >= request->at - 0.02) {
                 (request++)->heard = played;
             } else {
-                ++unasked;
+                unasked.push_back(played);
             }
         }
         return unasked;
@@ -438,8 +448,7 @@ struct Requests {
     double longestCall = 0;
 };
 
-/// Qt's connection to the sound server is the process's: when an earlier test's server has gone, it is made again 3 s
-/// later, to this test's. Until then no output opens. Plays a sound until one is heard, then waits for it to end.
+/// Plays a sound until the output's stream is on the server, then waits for the sound to end.
 bool AwaitOutput(SoundServer& server, DesktopAudio& audio) {
     bool open = false;
     for (const QDeadlineTimer limit(10'000); !open && !limit.hasExpired();) {
@@ -455,8 +464,9 @@ bool AwaitOutput(SoundServer& server, DesktopAudio& audio) {
 }
 
 // The sound server goes away in the middle of a hand, as when an update restarts it or it crashes and is started
-// again, and is back a second later on the same folder. Qt's own connection to it tries again once, 3 s after it was
-// lost; the game's output opens again at the next sound after that, and every sound from then on is heard.
+// again, and is back on the same folder after a second, after 6 s and after 15 s, one absence after the other. The
+// sounds asked for meanwhile are not heard, not even late; from the first one heard after the server's return, which
+// comes within a turn or two, every sound is heard.
 TEST(SoundServer, TheSoundComesBackWhenTheServerDoes) {
     SoundServer server;
     EXPECT_SOUND_SERVER(server);
@@ -464,43 +474,93 @@ TEST(SoundServer, TheSoundComesBackWhenTheServerDoes) {
     DesktopAudio audio;
     ASSERT_TRUE(AwaitOutput(server, audio));
     for (const QString clip : {"draw", "putout2"}) audio.SetVolume(clip, 1);
-    requests.PlayTurns(server, audio, 6);
-    const std::size_t beforeLoss = requests.list.size();
-    server.Stop();
-    const double lost = server.Now();
-    requests.PlayTurns(server, audio, 2);
-    server.Start(false);
-    ASSERT_EQ(server.Fault(), "");
-    const double back = server.StartedAt();
-    const std::size_t afterReturn = requests.list.size();
-    requests.PlayTurns(server, audio, 14);
+    struct Absence {
+        double seconds;
+        std::size_t before = 0, lost = 0, back = 0, end = 0;  // indices of the requests
+        double lostAt = 0, backAt = 0;
+    };
+    std::vector<Absence> absences{{1.1}, {6}, {15}};
+    constexpr double kTurn = 0.55;  // seconds
+    for (Absence& absence : absences) {
+        absence.before = requests.list.size();
+        requests.PlayTurns(server, audio, 3);
+        absence.lost = requests.list.size();
+        server.Stop();
+        absence.lostAt = server.Now();
+        requests.PlayTurns(server, audio, std::max(1, int(std::lround(absence.seconds / kTurn))));
+        server.Start(false);
+        ASSERT_EQ(server.Fault(), "");
+        absence.backAt = server.StartedAt();
+        absence.back = requests.list.size();
+        requests.PlayTurns(server, audio, 10);
+        absence.end = requests.list.size();
+    }
     SoundServer::Await([&] { return server.Now() >= requests.list.back().at + 0.5; });
 
-    const int unasked = requests.Match(server, 0.3);
+    std::vector<double> unasked = requests.Match(server, 0.3);
     const auto heard = [&](std::size_t from, std::size_t to) {
         return std::count_if(requests.list.begin() + from, requests.list.begin() + to,
                              [](const auto& request) { return request.heard.has_value(); });
     };
-    EXPECT_EQ(heard(0, beforeLoss), beforeLoss) << "before the server went away";
-    EXPECT_EQ(heard(beforeLoss, afterReturn), 0) << "a sound asked for while there was no server sounded later";
-    const auto first = std::find_if(requests.list.begin() + afterReturn, requests.list.end(),
-                                    [](const auto& request) { return request.heard.has_value(); });
-    ASSERT_NE(first, requests.list.end()) << "no sound came back";
-    const std::size_t firstHeard = first - requests.list.begin();
-    std::cout << "The server was away for " << std::lround((back - lost) * 1000) << " ms; the first sound was heard "
-              << std::lround((*first->heard - back) * 1000) << " ms after its return (the "
-              << firstHeard - afterReturn + 1 << "th request since), "
-              << std::lround((*first->heard - first->at) * 1000) << " ms after it was asked for. No call to play took "
-              << "longer than " << std::lround(requests.longestCall * 1e6) << " µs.\n";
-    // Qt's connection comes back 3 s after the loss, the output at the next sound.
-    EXPECT_LE(*first->heard - lost, 3.0 + 0.6 + 0.3);
-    EXPECT_EQ(heard(firstHeard, requests.list.size()), requests.list.size() - firstHeard)
-        << "after the first sound that came back";
-    EXPECT_EQ(unasked, 0) << "a sound broke off and started again, or one sounded unasked";
+    for (const Absence& absence : absences) {
+        SCOPED_TRACE(QString("away for %1 s").arg(absence.seconds).toStdString());
+        EXPECT_EQ(heard(absence.before, absence.lost), absence.lost - absence.before) << "before the server went away";
+        EXPECT_EQ(heard(absence.lost, absence.back), 0) << "a sound asked for while there was no server sounded later";
+        // The server is back when its sink plays again, which is what anyone can hear. A null sink that has just
+        // started plays its first samples a second or two after a recording connects, whatever its streams hold, and
+        // settles its latency over the next 0.3 s: until then what the game's stream holds may be heard late, or cut.
+        const std::optional<double> playing = server.RecordedAfter(absence.backAt);
+        ASSERT_TRUE(playing) << "the server's sink did not play again";
+        const auto from = [&](double moment) {
+            return std::find_if(requests.list.begin() + absence.back, requests.list.begin() + absence.end,
+                                [&](const auto& request) { return request.at >= moment; });
+        };
+        const auto end = requests.list.begin() + absence.end;
+        const auto first = std::find_if(from(*playing), end, [](const auto& request) { return request.heard; });
+        EXPECT_NE(first, end) << "no sound came back";
+        if (first == end) continue;
+        std::cout << "The server was away for " << std::lround((absence.backAt - absence.lostAt) * 1000)
+                  << " ms, its sink playing again " << std::lround((*playing - absence.backAt) * 1000)
+                  << " ms after it started; the first sound was heard "
+                  << std::lround((*first->heard - *playing) * 1000) << " ms after that, "
+                  << std::lround((*first->heard - first->at) * 1000) << " ms after it was asked for.\n";
+        // The next sound asked for opens the output.
+        EXPECT_LE(*first->heard - *playing, 2 * kTurn);
+        const auto settled = from(*playing + 0.3);
+        EXPECT_EQ(std::count_if(settled, end, [](const auto& request) { return request.heard.has_value(); }),
+                  end - settled)
+            << "after the sink settled";
+        std::erase_if(unasked, [&](double at) { return at >= absence.backAt && at < *playing + 0.3; });
+    }
+    std::cout << "No call to play took longer than " << std::lround(requests.longestCall * 1e6) << " µs.\n";
+    EXPECT_THAT(unasked, testing::IsEmpty()) << "a sound broke off and started again, or one sounded unasked";
+}
+
+// The sound server stops answering while the music plays, and the player ends, as at the game's end: it does not wait
+// for the server.
+TEST(SoundServer, ThePlayerEndsWhileTheServerHangs) {
+    SoundServer server;
+    EXPECT_SOUND_SERVER(server);
+    QElapsedTimer ending;
+    {
+        DesktopAudio audio;
+        ASSERT_TRUE(AwaitOutput(server, audio));
+        audio.SetVolume("bgm", 1);
+        audio.Play("bgm", true);
+        SoundServer::Await([&, until = server.Now() + 0.3] { return server.Now() >= until; });
+        server.Hang(true);
+        // The output's write waits for the server's room, which does not come.
+        SoundServer::Await([&, until = server.Now() + 0.5] { return server.Now() >= until; });
+        ending.start();
+    }
+    const qint64 took = ending.elapsed();
+    server.Hang(false);
+    EXPECT_LT(took, 5000) << "the player waited for the server";
+    std::cout << "The player ended " << took << " ms after it was asked to.\n";
 }
 
 // Another output device becomes the default, as when headphones are plugged in: the music that plays goes on there.
-// The game opens its output again on the new device; PulseAudio 16 would also move the stream itself.
+// The server moves the game's stream there itself, since the game asks for no device of its own.
 TEST(SoundServer, TheSoundMovesToANewDefaultDevice) {
     SoundServer server;
     EXPECT_SOUND_SERVER(server);

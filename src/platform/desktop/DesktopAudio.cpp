@@ -1,25 +1,25 @@
 #include "platform/desktop/DesktopAudio.h"
 
-#include <QAudioDevice>
-#include <QAudioSink>
+#include <pthread.h>
+#include <pulse/error.h>
+#include <pulse/simple.h>
 #include <QCoreApplication>
 #include <QFile>
-#include <QIODevice>
-#include <QMediaDevices>
 #include <QMutex>
-#include <QThread>
-#include <QTimer>
 #include <QtEndian>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <limits>
 #include <map>
 #include <mutex>
 #include <span>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -28,16 +28,15 @@
 namespace platform {
 namespace {
 
-constexpr int kRate = 22050;
+constexpr int kRate = DesktopAudio::kRate;
 
-/// The players whose output is running.
+/// The players alive.
 std::atomic<int> running = 0;
 
-/// The process ends through `exit()` (which Qt calls when the display goes away) with an output still running: the
-/// players' destructors are skipped, and Qt Multimedia's globals would be destroyed under the output, which crashes.
-/// Stopping the output first is not enough: Qt's own end of its sound server connection then races with the server's
-/// answers, and crashes about one end in twenty. `exit()` skips whatever saves, so the game ends at once with the same
-/// status, its output written.
+/// The process ends through `exit()` (which Qt calls when the display goes away) with a player alive: its destructor is
+/// skipped, and its output's thread would go on mixing and talking to the sound server while the globals it uses are
+/// destroyed under it. `exit()` skips whatever saves, so the game ends at once with the same status, its output
+/// written.
 void EndAtOnce(int status, void*) {
     if (running == 0) return;  // a normal end: every player is gone already
     std::fflush(nullptr);
@@ -170,195 +169,150 @@ private:
     qint64 silent_ = 0;       // bytes in a row, on the output's thread
 };
 
-namespace {
-
-/// What the output reads: the mix, as much as it asks for, whenever it asks.
-class Stream : public QIODevice {
+/// Runs on a thread of its own, which alone talks to the sound server, so the game's thread never waits for it, not
+/// even while it is gone. While anything is heard it holds a stream on the default server and writes the mix to it a
+/// period at a time, each write waiting until the server has room. After a few seconds of silence the stream and its
+/// connection are closed, and the thread sleeps until the next sound, which opens them anew. When the server can't be
+/// reached or the stream fails, it is opened again at the next sound, and while music should be playing after a pause
+/// that doubles up to a second, for as long as the server is away. The server moves the stream to a new default device
+/// itself.
+class Output {
 public:
-    Stream(Mixer& mixer, std::function<void()> idle) : mixer_(mixer), idle_(std::move(idle)) {}
-
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return std::numeric_limits<int>::max(); }
-
-protected:
-    qint64 readData(char* data, qint64 bytes) override {
-        bytes = bytes / 2 * 2;
-        if (mixer_.Mix(data, bytes, kIdleBytes)) idle_();
-        return bytes;
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    /// How long nothing is heard before the output closes.
-    static constexpr int kIdleMilliseconds = 3000;
-    static inline const qint64 kIdleBytes = DesktopAudio::Format().bytesForDuration(kIdleMilliseconds * 1000);
-
-    Mixer& mixer_;
-    std::function<void()> idle_;
-};
-
-}  // namespace
-
-/// Lives on a thread of its own, with the sound server's connection, which Qt opens on the thread that first asks for a
-/// device: the game's thread never waits for the server, not even while it is gone. The output reads the mix as the
-/// device needs it. It is closed after a few seconds of silence, and opened again, on a new `QAudioSink`, at the next
-/// sound. When it stops with an error, or the default device changes, it is opened again: at the next sound, and
-/// while music should be playing, after a pause that doubles up to a second.
-class Output : public QObject {
-public:
-    explicit Output(Mixer& mixer) : mixer_(mixer), stream_(mixer, [this] { AskToClose(); }) {
-        retry_.setSingleShot(true);
-        QObject::connect(&retry_, &QTimer::timeout, this, &Output::Open);
-    }
-
-    /// On the output's thread, first of all.
-    void Start() {
-        devices_ = new QMediaDevices(this);
-        QObject::connect(devices_, &QMediaDevices::audioOutputsChanged, this, &Output::DevicesChanged);
-        // Also while no output has been opened, muted: Qt's connection to the server is there already.
-        static std::once_flag registered;
-        std::call_once(registered, [] { on_exit(EndAtOnce, nullptr); });
-    }
-
-    void Open() {
-        if (sink_) return;
-        retry_.stop();
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull()) return Fail("There is no sound output.");
-        sink_ = new QAudioSink(device, DesktopAudio::Format(), this);
-        sink_->setBufferSize(DesktopAudio::Format().bytesForDuration(DesktopAudio::kBufferMilliseconds * 1000));
-        const int opening = ++opening_;
-        QObject::connect(sink_, &QAudioSink::stateChanged, this, [this, opening, sink = sink_](QAudio::State state) {
-            // Also while it is being deleted, no longer `sink_`.
-            if (sink != sink_ || state != QAudio::StoppedState || sink->error() == QAudio::NoError) return;
-            // Not within the output's own signal, which deleting it would cut short.
-            QMetaObject::invokeMethod(
-                this, [this, opening] { StoppedWithError(opening); }, Qt::QueuedConnection);
+    explicit Output(Mixer& mixer) : mixer_(mixer) {
+        mixer_.wake = [this] {
+            {
+                const std::lock_guard lock(mutex_);
+                woken_ = true;
+            }
+            changed_.notify_all();
+        };
+        thread_ = std::thread([this] {
+            Run();
+            const std::lock_guard lock(mutex_);
+            ended_ = true;
+            changed_.notify_all();
         });
-        device_ = device.id();
-        if (!stream_.isOpen()) stream_.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-        sink_->start(&stream_);
-        if (sink_->state() == QAudio::StoppedState) return StoppedWithError(opening);
-        delay_ = kFirstDelayMilliseconds;
-        if (std::exchange(lost_, false)) Report("The sound output is back.");
-        // Run before the handlers of what opening the output built, which were registered before it (and so again).
-        static std::once_flag registered;
-        std::call_once(registered, [] { on_exit(EndAtOnce, nullptr); });
     }
 
-    /// Before the player goes.
-    void Close() {
-        retry_.stop();
-        closing_ = true;
-        delete std::exchange(sink_, nullptr);
-        delete std::exchange(devices_, nullptr);
+    /// Ends the output's thread, waiting for the period being written at most. False when a server that has stopped
+    /// without going away holds that write up: then the thread goes on for the rest of the run, and the output with it.
+    bool End() {
+        std::unique_lock lock(mutex_);
+        ending_ = true;
+        changed_.notify_all();
+        if (!changed_.wait_for(lock, kLongestEnd, [this] { return ended_; })) {
+            thread_.detach();
+            return false;
+        }
+        lock.unlock();
+        thread_.join();
+        return true;
     }
 
 private:
-    static constexpr int kFirstDelayMilliseconds = 100;
-    static constexpr int kLongestDelayMilliseconds = 1000;
+    /// The server's buffer holds this many milliseconds at most, which is how late a sound starts at most; the mix is
+    /// made a period at a time.
+    static constexpr int kBufferMilliseconds = 60, kPeriodMilliseconds = 20;
+    static constexpr qint64 kIdleBytes = qint64{kRate} * 2 * 3;  // how much silence closes the output: 3 s
+    static constexpr std::chrono::milliseconds kFirstDelay{100}, kLongestDelay{1000}, kLongestEnd{1000};
 
-    /// The mix has been silent for a while; from within the output's reading.
-    void AskToClose() {
-        if (std::exchange(closeAsked_, true)) return;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                closeAsked_ = false;
-                if (sink_ && mixer_.Sleep()) delete std::exchange(sink_, nullptr);
-            },
-            Qt::QueuedConnection);
+    void Run() {
+        pthread_setname_np(pthread_self(), "audio");
+        auto delay = kFirstDelay;
+        bool lost = false;  // the output failed and has not come back yet
+        for (bool retry = false;;) {
+            {
+                // Woken by a sound, or after the pause while music should be playing.
+                std::unique_lock lock(mutex_);
+                if (retry) {
+                    changed_.wait_for(lock, delay, [this] { return ending_; });
+                } else {
+                    changed_.wait(lock, [this] { return woken_ || ending_; });
+                }
+                if (ending_) return;
+            }
+            QString fault;
+            if (pa_simple* stream = Open(fault)) {
+                delay = kFirstDelay;
+                if (std::exchange(lost, false)) Report("The sound output is back.");
+                fault = Play(stream);
+                pa_simple_free(stream);
+                if (fault.isEmpty()) {
+                    retry = false;  // closed for silence, or for the player's end
+                    continue;
+                }
+            }
+            if (!std::exchange(lost, true)) Report(fault);
+            {
+                const std::lock_guard lock(mutex_);
+                woken_ = false;
+            }
+            // The effects asked for meanwhile are dropped: they would come late. The next sound tries again.
+            retry = !mixer_.Drop();
+            if (retry) delay = std::min(delay * 2, kLongestDelay);
+        }
     }
 
-    void StoppedWithError(int opening) {
-        if (opening != opening_ || !sink_ || closing_) return;
-        const QString text = QString("The sound output stopped with error %1.").arg(sink_->error());
-        delete std::exchange(sink_, nullptr);
-        Fail(text);
+    /// A stream on the default server (`PULSE_SERVER`, or the one in the runtime folder) and its default device.
+    static pa_simple* Open(QString& fault) {
+        const pa_sample_spec format{PA_SAMPLE_S16NE, kRate, 1};
+        pa_buffer_attr buffer{};
+        buffer.maxlength = buffer.prebuf = buffer.fragsize = static_cast<std::uint32_t>(-1);
+        buffer.tlength = kRate * 2 * kBufferMilliseconds / 1000;
+        buffer.minreq = kRate * 2 * kPeriodMilliseconds / 1000;
+        int error = 0;
+        pa_simple* stream =
+            pa_simple_new(nullptr, "Miruteo", PA_STREAM_PLAYBACK, nullptr, "game", &format, nullptr, &buffer, &error);
+        if (!stream) fault = QString("The sound server can't be reached: %1.").arg(pa_strerror(error));
+        return stream;
     }
 
-    void Fail(const QString& text) {
-        if (closing_) return;
-        if (!std::exchange(lost_, true)) Report(text);
-        if (mixer_.Drop()) return;  // the next sound tries again
-        retry_.start(delay_);
-        delay_ = std::min(delay_ * 2, kLongestDelayMilliseconds);
-    }
-
-    void DevicesChanged() {
-        if (closing_) return;
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (sink_ && device.id() != device_) {
-            delete std::exchange(sink_, nullptr);  // the voices go on where they are, on the new device
-            Open();
-        } else if (!sink_ && retry_.isActive()) {
-            Open();
+    /// Writes the mix until it has been silent for a while, or the player ends. Says what failed, if anything did.
+    QString Play(pa_simple* stream) {
+        std::vector<char> period(kRate * 2 * kPeriodMilliseconds / 1000);
+        for (;;) {
+            {
+                const std::lock_guard lock(mutex_);
+                if (ending_) return {};
+                woken_ = false;
+            }
+            if (mixer_.Mix(period.data(), qint64(period.size()), kIdleBytes) && mixer_.Sleep()) return {};
+            int error = 0;
+            if (pa_simple_write(stream, period.data(), period.size(), &error) < 0) {
+                return QString("The sound output stopped: %1.").arg(pa_strerror(error));
+            }
         }
     }
 
     static void Report(const QString& text) {
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [text] { LogError(text); });
+        if (QCoreApplication* application = QCoreApplication::instance()) {
+            QMetaObject::invokeMethod(application, [text] { LogError(text); });
+        }
     }
 
     Mixer& mixer_;
-    Stream stream_;
-    QMediaDevices* devices_ = nullptr;
-    QAudioSink* sink_ = nullptr;
-    QByteArray device_;   // the id of the device that `sink_` sounds on
-    int opening_ = 0;     // which opening `sink_` is
-    QTimer retry_{this};  // a child, so that it moves with the output to its thread
-    int delay_ = kFirstDelayMilliseconds;
-    bool lost_ = false;  // the output failed and has not come back yet
-    bool closeAsked_ = false;
-    bool closing_ = false;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool woken_ = false;   // a sound wants the output
+    bool ending_ = false;  // the player goes
+    bool ended_ = false;   // and the thread is done
+    std::thread thread_;
 };
 
-QAudioFormat DesktopAudio::Format() {
-    QAudioFormat format;
-    format.setSampleRate(kRate);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    return format;
-}
-
-/// The output's thread, the same for every player of the run: Qt's connection to the sound server answers on the
-/// thread that opened it, and goes on as long as the application does. It ends with the application, before Qt
-/// Multimedia's globals go, so that none of their events runs on it meanwhile.
-QThread& OutputThread() {
-    static QThread* const thread = [] {
-        auto* started = new QThread;
-        started->setObjectName("audio");
-        started->start(QThread::HighPriority);
-        qAddPostRoutine([] {
-            OutputThread().quit();
-            OutputThread().wait();
-        });
-        return started;
-    }();
-    return *thread;
-}
-
 DesktopAudio::DesktopAudio() : mixer_(std::make_unique<Mixer>()), output_(std::make_unique<Output>(*mixer_)) {
-    mixer_->wake = [output = output_.get()] { QMetaObject::invokeMethod(output, &Output::Open, Qt::QueuedConnection); };
-    output_->moveToThread(&OutputThread());
     ++running;
-    QMetaObject::invokeMethod(output_.get(), [output = output_.get()] { output->Start(); });
+    static std::once_flag registered;
+    std::call_once(registered, [] { on_exit(EndAtOnce, nullptr); });
 }
 
 DesktopAudio::~DesktopAudio() {
-    --running;
-    if (!OutputThread().isRunning()) {  // after the application: nothing runs there any more
-        output_->Close();
-        output_.reset();
+    if (!output_->End()) {
+        // Its thread uses both, and ends with the process, at once.
+        (void)output_.release();
+        (void)mixer_.release();
         return;
     }
-    QMetaObject::invokeMethod(
-        output_.get(),
-        [this] {
-            output_->Close();
-            output_.reset();
-        },
-        Qt::BlockingQueuedConnection);
+    --running;
 }
 
 void DesktopAudio::Play(const QString& clip, bool loop) {

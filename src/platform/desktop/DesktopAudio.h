@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QAudioFormat>
+#include <QByteArray>
+#include <QString>
 #include <memory>
 
 #include "platform/Audio.h"
@@ -10,18 +11,17 @@ namespace platform {
 class Mixer;
 class Output;
 
-/// Mixes the clips itself into one output of the default device, which reads the mix on a thread of its own, so the
-/// game's frames never hold it up. An output that is started again for every sound, as a `QSoundEffect` does, asks the
-/// sound server for the buffer it was granted the time before and is granted a quarter less each time, until after a
-/// dozen sounds it has almost none and stays silent. So each opening of the output is a new one, and it stays open
-/// while anything sounds; after a few seconds of silence it is closed, and costs nothing. Without an output device, or
-/// while the sound server is gone, the game runs silently, and its sound comes back with the server.
+/// Mixes the clips itself into one stream on the default device of the sound server, which a thread of its own writes,
+/// so the game's frames never hold it up. An output that is started again for every sound, as a `QSoundEffect` does,
+/// asks the sound server for the buffer it was granted the time before and is granted a quarter less each time, until
+/// after a dozen sounds it has almost none and stays silent. So each opening of the output is a new one, and it stays
+/// open while anything sounds; after a few seconds of silence it is closed, with its connection, and costs nothing.
+/// Without a sound server, or while it is gone, the game runs silently, and its sound comes back with the server,
+/// however long it was away.
 class DesktopAudio : public Audio {
 public:
-    /// The format of every clip of assets/sounds, and of the output.
-    static QAudioFormat Format();
-    /// How much the output holds before the device, which is how late a sound starts at most.
-    static constexpr int kBufferMilliseconds = 80;
+    /// The samples a second of every clip of assets/sounds, and of the output: one channel of 16-bit PCM.
+    static constexpr int kRate = 22050;
 
     DesktopAudio();
     ~DesktopAudio() override;
