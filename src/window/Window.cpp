@@ -61,7 +61,12 @@ Window::Window(app::Application& application) : runtime_(application.Runtime()) 
     // some 20 MB of it at the table; a trim hands it back in one or two milliseconds.
     trim_.setSingleShot(true);
     trim_.setInterval(kTrimDelayMilliseconds);
-    trim_.callOnTimeout([] { malloc_trim(0); });
+    // The screen that was left also leaves its script objects to the engine's collector, which frees them, and the
+    // memory they held in the heap, only when it next runs: a collection first lets the trim give that back too.
+    trim_.callOnTimeout([this] {
+        engine_.collectGarbage();
+        malloc_trim(0);
+    });
     connect(&runtime_, &scene::Runtime::loaded, &trim_, qOverload<>(&QTimer::start));
     surface_->setIcon(QIcon(":/assets/icon.svg"));
     surface_->resize(display.Size());
