@@ -22,10 +22,11 @@
 #include <optional>
 
 #include "platform/desktop/DesktopAudio.h"
+#include "support/platform/SoundServer.h"
 
 namespace {
 
-constexpr int kRate = 22050;
+constexpr int kRate = SoundServer::kRate;
 
 void Await(const std::function<bool()>& condition, int milliseconds) {
     for (const QDeadlineTimer limit(milliseconds); !condition() && !limit.hasExpired(); QThread::msleep(1)) {
@@ -37,88 +38,19 @@ void Wait(int milliseconds) {
     Await([] { return false; }, milliseconds);
 }
 
-/// A sound server of the benchmark's own, with a null sink as its only output, and a recording of that sink.
-class SoundServer {
-public:
-    SoundServer() {
-        const QString daemon = QStandardPaths::findExecutable("pulseaudio");
-        const QString recorder = QStandardPaths::findExecutable("parec");
-        if (daemon.isEmpty() || recorder.isEmpty()) {
-            fault_ = "pulseaudio and parec are not installed";
-            return;
-        }
-        const QString socket = folder_.filePath("native");
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_STATE_HOME"}) {
-            environment.insert(name, folder_.path());
-        }
-        environment.remove("DBUS_SESSION_BUS_ADDRESS");
-        environment.insert("PULSE_SERVER", "unix:" + socket);
-        for (QProcess* process : {&daemon_, &recorder_}) {
-            process->setProcessEnvironment(environment);
-            process->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
-        }
-        daemon_.start(daemon, {"--daemonize=no", "-n", "--exit-idle-time=-1", "--use-pid-file=no", "--realtime=no",
-                               "--high-priority=no", "--disable-shm=yes", "-L",
-                               "module-native-protocol-unix auth-anonymous=1 socket=" + socket, "-L",
-                               QString("module-null-sink sink_name=table format=s16le channels=1 rate=%1").arg(kRate)});
-        Await([&] { return QFileInfo::exists(socket) || daemon_.state() == QProcess::NotRunning; }, 10'000);
-        if (!QFileInfo::exists(socket)) {
-            fault_ = "the sound server did not start";
-            return;
-        }
-        qputenv("PULSE_SERVER", "unix:" + socket.toUtf8());
-        clock_.start();
-        QObject::connect(&recorder_, &QProcess::readyReadStandardOutput, [this] {
-            recording_ += recorder_.readAllStandardOutput();
-            arrivals_.push_back({recording_.size() / 2, Now()});
-        });
-        recorder_.start(recorder, {"--device=table.monitor", "--format=s16le", "--channels=1", "--raw",
-                                   "--latency-msec=10", QString("--rate=%1").arg(kRate)});
-        Await([&] { return recording_.size() > kRate; }, 10'000);
-        if (recording_.size() <= kRate) fault_ = "the recording did not start";
+/// How many samples have been recorded.
+qsizetype Recorded(const SoundServer& server) {
+    return server.Recording().size() / 2;
+}
+
+/// When the first loud sample from `from` on was played, once it has been recorded.
+std::optional<double> LoudFrom(const SoundServer& server, qsizetype from) {
+    const auto* samples = reinterpret_cast<const qint16*>(server.Recording().constData());
+    for (qsizetype at = from; at < Recorded(server); ++at) {
+        if (std::abs(int{samples[at]}) >= 1000) return server.PlayedAt(double(at) / kRate);
     }
-
-    ~SoundServer() {
-        for (QProcess* process : {&recorder_, &daemon_}) {
-            process->terminate();
-            if (!process->waitForFinished(5000)) process->kill();
-        }
-    }
-
-    const QString& Fault() const { return fault_; }
-    double Now() const { return clock_.nsecsElapsed() * 1e-9; }
-    qsizetype Recorded() const { return recording_.size() / 2; }
-
-    /// When the first loud sample from `from` on was played, once it has been recorded.
-    std::optional<double> LoudFrom(qsizetype from) const {
-        const auto* samples = reinterpret_cast<const qint16*>(recording_.constData());
-        for (qsizetype at = from; at < Recorded(); ++at) {
-            if (std::abs(int{samples[at]}) < 1000) continue;
-            // It arrived with the samples up to `length`, soon after they were played, and never before.
-            for (const auto& [length, arrival] : arrivals_) {
-                if (length > at) return arrival - double(length - at) / kRate;
-            }
-        }
-        return std::nullopt;
-    }
-
-    /// The streams that play on the server now.
-    int Streams() const {
-        QProcess pactl;
-        pactl.start("pactl", {"list", "short", "sink-inputs"});
-        if (!pactl.waitForFinished(5000) || pactl.exitCode() != 0) return -1;
-        return pactl.readAllStandardOutput().count('\n');
-    }
-
-private:
-    QTemporaryDir folder_;
-    QProcess daemon_, recorder_;
-    QString fault_;
-    QElapsedTimer clock_;
-    QByteArray recording_;
-    std::vector<std::pair<qsizetype, double>> arrivals_;  // the recording's length in samples, and when it was reached
-};
+    return std::nullopt;
+}
 
 SoundServer& Server() {
     static SoundServer server;
@@ -221,13 +153,13 @@ void Clip(benchmark::State& state, bool afterSilence) {
             Wait(1000);
         }
         Wait(200);
-        const qsizetype from = Server().Recorded();
+        const qsizetype from = Recorded(Server());
         const double asked = Server().Now();
         audio.Play("draw", false);
         std::optional<double> heard;
         Await(
             [&] {
-                heard = Server().LoudFrom(from);
+                heard = LoudFrom(Server(), from);
                 return heard.has_value();
             },
             3000);
