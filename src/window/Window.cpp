@@ -26,6 +26,11 @@ void Window::PrepareProcess() {
     // process's memory. The game's need less; an image that does not fit gets a texture of its own, drawn the same.
     if (!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH")) qputenv("QSG_ATLAS_WIDTH", "1024");
     if (!qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT")) qputenv("QSG_ATLAS_HEIGHT", "512");
+    // Nor do the window and its layers need a depth buffer: without one Qt Quick draws its items in order, as it draws
+    // the translucent ones anyway, where it would draw the opaque ones first in a pass of their own. Nearly all that
+    // is drawn over the table is translucent. The buffers and the pipelines of that pass were some 8 MB, and frames
+    // come no slower. The 3D views keep depth buffers of their own.
+    qputenv("QSG_NO_DEPTH_BUFFER", "1");
     // Under software rendering a picture's buffers and their copies are the process's own memory, and many are freed
     // soon after. glibc would raise the size from which it maps such a buffer apart to the largest it saw freed, so
     // that those that follow land in the heap and stay there once freed: some 10 MB by the tenth hand. A fixed
@@ -63,7 +68,10 @@ Window::Window(app::Application& application) : runtime_(application.Runtime()) 
     trim_.setInterval(kTrimDelayMilliseconds);
     // The screen that was left also leaves its script objects to the engine's collector, which frees them, and the
     // memory they held in the heap, only when it next runs: a collection first lets the trim give that back too.
+    // The pipelines that the scene graph keeps for every kind of item it has drawn go too, some 6 MB: those of the
+    // new screen are made again at its next picture, from the driver's and Qt's caches of compiled shaders.
     trim_.callOnTimeout([this] {
+        surface_->releaseResources();
         engine_.collectGarbage();
         malloc_trim(0);
     });

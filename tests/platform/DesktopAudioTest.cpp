@@ -107,6 +107,28 @@ TEST(DesktopAudio, ReadsEveryClipOfTheGameAndRefusesAnyOtherFile) {
     }
 }
 
+// The game's larger clips are played from where the program holds them; a clip whose samples can't be read in place
+// there, being out of line by a byte, is copied.
+TEST(DesktopAudio, ReadsLastingSamplesWhereTheyLie) {
+    const QByteArray samples("\x01\x00\xff\x7f\x00\x80", 6);
+    const QByteArray wave = Wave({{"fmt ", FormatPart(1, 1, kRate, 16)}, {"data", samples}});
+    QByteArray held(wave.size() + 1, 0);
+    for (const qsizetype start : {0, 1}) {
+        SCOPED_TRACE(start);
+        std::copy(wave.begin(), wave.end(), held.begin() + start);
+        const QByteArray file = QByteArray::fromRawData(held.constData() + start, wave.size());
+        const char* data = file.constData() + wave.size() - samples.size();
+        QString fault;
+        const QByteArray lasting = ReadClip(file, fault, platform::ClipBytes::Lasting);
+        const QByteArray passing = ReadClip(file, fault);
+        EXPECT_EQ(fault, "");
+        EXPECT_EQ(lasting, samples);
+        EXPECT_EQ(passing, samples);
+        EXPECT_EQ(lasting.constData() == data, start == 0 && QSysInfo::ByteOrder == QSysInfo::LittleEndian);
+        EXPECT_NE(passing.constData(), data);
+    }
+}
+
 struct Onset {
     double at;  // seconds into the recording
     int peak;

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QMutex>
+#include <QResource>
 #include <QtEndian>
 #include <algorithm>
 #include <atomic>
@@ -148,9 +149,19 @@ public:
 
 private:
     static QByteArray Load(const QString& clip) {
-        QFile file(":/assets/sounds/" + clip + ".wav");
-        QString fault = file.open(QIODevice::ReadOnly) ? QString() : file.errorString();
-        QByteArray samples = fault.isEmpty() ? ReadClip(file.readAll(), fault) : QByteArray();
+        const QString path = ":/assets/sounds/" + clip + ".wav";
+        // A clip that the program holds uncompressed, as the larger ones are, is played from where it lies in it.
+        const QResource held(path);
+        QByteArray samples;
+        QString fault;
+        if (held.isValid() && held.compressionAlgorithm() == QResource::NoCompression) {
+            const auto* bytes = reinterpret_cast<const char*>(held.data());
+            samples = ReadClip(QByteArray::fromRawData(bytes, held.size()), fault, ClipBytes::Lasting);
+        } else {
+            QFile file(path);
+            fault = file.open(QIODevice::ReadOnly) ? QString() : file.errorString();
+            if (fault.isEmpty()) samples = ReadClip(file.readAll(), fault);
+        }
         if (!fault.isEmpty()) LogError("The sound " + clip + " can't be played: " + fault);
         return samples;
     }
@@ -334,7 +345,7 @@ void DesktopAudio::SetPaused(bool paused) {
     mixer_->SetPaused(paused);
 }
 
-QByteArray ReadClip(const QByteArray& file, QString& fault) {
+QByteArray ReadClip(const QByteArray& file, QString& fault, ClipBytes bytes) {
     const auto number = [&](qsizetype at, int bytes) -> quint32 {
         return bytes == 2 ? qFromLittleEndian<quint16>(file.constData() + at)
                           : qFromLittleEndian<quint32>(file.constData() + at);
@@ -376,8 +387,13 @@ QByteArray ReadClip(const QByteArray& file, QString& fault) {
                 fault = "its samples come before their format";
                 return {};
             }
+            const char* from = file.constData() + body;
+            if (bytes == ClipBytes::Lasting && QSysInfo::ByteOrder == QSysInfo::LittleEndian &&
+                reinterpret_cast<quintptr>(from) % alignof(qint16) == 0) {
+                return QByteArray::fromRawData(from, size / 2 * 2);
+            }
             QByteArray samples(size / 2 * 2, Qt::Uninitialized);
-            qFromLittleEndian<qint16>(file.constData() + body, size / 2, samples.data());
+            qFromLittleEndian<qint16>(from, size / 2, samples.data());
             return samples;
         }
         at = body + size + size % 2;  // each part fills a whole number of 16-bit words

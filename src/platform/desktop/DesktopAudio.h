@@ -36,8 +36,16 @@ private:
     std::unique_ptr<Output> output_;  // lives on the output's thread
 };
 
+/// Where the bytes of a clip's file are kept.
+enum class ClipBytes {
+    /// As long as the caller keeps them.
+    Passing,
+    /// As long as the program runs, as a resource of its own does that is stored uncompressed.
+    Lasting,
+};
+
 /// The samples of a WAVE file in `DesktopAudio::Format`, in the machine's byte order. For any other file: none, and
-/// `fault` says why.
-QByteArray ReadClip(const QByteArray& file, QString& fault);
+/// `fault` says why. Samples of lasting bytes that are in that order already are those bytes, not a copy.
+QByteArray ReadClip(const QByteArray& file, QString& fault, ClipBytes bytes = ClipBytes::Passing);
 
 }  // namespace platform
