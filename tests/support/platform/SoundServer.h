@@ -81,12 +81,18 @@ public:
     void Start(bool awaitRecording = true) {
         const QString socket = folder_.path() + "/native";
         daemon_.start(daemonProgram_, daemonArguments_);
-        for (const QDeadlineTimer limit(10'000); !QFileInfo::exists(socket); QThread::msleep(10)) {
-            if (limit.hasExpired() || !daemon_.waitForStarted(0) || daemon_.state() == QProcess::NotRunning) {
-                daemon_.waitForFinished(100);
-                fault_ = "the sound server did not start: " + daemon_.errorString() + "\n" + daemon_.readAll();
-                return;
-            }
+        // Under load the program may be running only a while after the call: a start that failed is a fault, and an
+        // end before its socket is there, not a start that is still under way.
+        const QDeadlineTimer limit(10'000);
+        bool up = daemon_.waitForStarted(int(limit.remainingTime()));
+        while (up && !QFileInfo::exists(socket)) {
+            up = !limit.hasExpired() && daemon_.state() != QProcess::NotRunning;
+            QThread::msleep(10);
+        }
+        if (!up) {
+            daemon_.waitForFinished(100);
+            fault_ = "the sound server did not start: " + daemon_.errorString() + "\n" + daemon_.readAll();
+            return;
         }
         startedAt_ = Now();
         qputenv("PULSE_SERVER", "unix:" + socket.toUtf8());
